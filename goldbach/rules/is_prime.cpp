@@ -1,0 +1,3 @@
+#include "is_prime.h"
+
+bool IsPrime(float) { return false; }

@@ -1,0 +1,3 @@
+#include "number_text.h"
+
+std::string NumberText(float) { return {}; }

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts a program:
+#   ./run.sh            Kestrum (the Goldbach demonstrator)
+#   ./run.sh Parabix    the quadratic plotter
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+program=${1:-Kestrum}
+case "$program" in
+Kestrum | kestrum) target=Kestrum dir=goldbach ;;
+Parabix | parabix) target=Parabix dir=plotter ;;
+*) echo "usage: $0 [Kestrum|Parabix]" >&2; exit 2 ;;
+esac
+
+scripts/setup-debian.sh run
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target "$target" -j"$(nproc)"
+exec "build/$dir/$target"

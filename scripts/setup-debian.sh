@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing for the given purpose:
+#   scripts/setup-debian.sh run    build and start the programs
+#   scripts/setup-debian.sh test   also run the tests
+set -euo pipefail
+purpose=${1:-run}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+wanted=()
+while read -r when package; do
+    case "$when" in
+    run) wanted+=("$package") ;;
+    test) [ "$purpose" = test ] && wanted+=("$package") ;;
+    esac
+done < <(grep -v '^#' "$here/debian-packages.txt")
+
+missing=()
+for package in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

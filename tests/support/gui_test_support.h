@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// Saves what the window shows (client area, menu bar included) as
+// <build folder>/screenshots/<name>.png and returns the file's path.
+QString saveScreenshot(QWidget *window, const QString &name);
+
+// What a modal message box showed before the test closed it.
+struct MessageBoxSeen {
+    bool shown = false;
+    bool modal = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// Runs `action`, which may open a modal message box and wait in it. The first
+// box that appears within `timeoutMs` is read and closed by a mouse click on
+// its first button; if none appears, `shown` stays false.
+MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, int timeoutMs = 3000);
