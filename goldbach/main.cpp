@@ -1,11 +1,11 @@
-#include "application_setup.h"
 #include "form1.h"
+#include "kestrum_application.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    setupApplication(app, QStringLiteral("Kestrum"));
+    setupKestrumApplication(app);
     Form1 form1;
     form1.Form_Load();
     return QApplication::exec();

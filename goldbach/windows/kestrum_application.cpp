@@ -1,0 +1,12 @@
+#include "kestrum_application.h"
+
+#include "application_setup.h"
+
+#include <QApplication>
+#include <QFont>
+
+void setupKestrumApplication(QApplication &app) {
+    setupApplication(app, QStringLiteral("Kestrum"));
+    // The windows' default font: a Song face, small enough for the help text.
+    QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
+}
