@@ -1,13 +1,112 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
+#include "fractional_font_sizes.h"
+#include "is_prime.h"
+#include "listings.h"
+#include "results_model.h"
+#include "text_to_number.h"
 #include "ui_form1.h"
 
-Form1::Form1() : ui(std::make_unique<Ui::Form1>()) { ui->setupUi(this); }
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <limits>
+
+// The number read from the entry box is rounded from double to float; IEEE 754
+// makes that well defined for every double, infinities included.
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
+
+Form1::Form1() : ui(std::make_unique<Ui::Form1>()) {
+    ui->setupUi(this);
+    applyFractionalPointSizes(this);
+    // Both statements are sized to their text in the face that stands in for
+    // the named family.
+    ui->Label2->adjustSize();
+    ui->Label1->adjustSize();
+    // The client area keeps its size: the window is as large as the fixed
+    // central widget plus the menu bar, and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    results_ = new ResultsModel(this);
+    ui->L1->setModel(results_);
+
+    connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(ui->vb2, &QAction::triggered, this, &Form1::vb2_Click);
+    connect(ui->vb4, &QAction::triggered, this, &Form1::vb4_Click);
+    connect(ui->vb5, &QAction::triggered, this, &Form1::vb5_Click);
+}
 
 Form1::~Form1() = default;
 
-void Form1::Form_Load() { show(); }
+void Form1::Form_Load() {
+    show();
+    ui->Text1->setFocus();
+}
+
+// Sum listing ("验证1").
+void Form1::Command1_Click() {
+    ui->Text1->setFocus();
+    const double typed = readNumber();
+    if (refuseBeyondLimit(typed)) {
+        return;
+    }
+    if (!AcceptsSumInput(Number)) {
+        showMessage(QStringLiteral("请重新输入>=6的偶数"));
+        ui->Text1->setFocus();
+        return;
+    }
+    results_->appendListing(
+        [this](const LineSink &sink) { ListSums(Number, Candidate, Partner, sink); });
+}
+
+// Product listing ("验证2").
+void Form1::Command3_Click() {
+    const double typed = readNumber();
+    if (refuseBeyondLimit(typed)) {
+        return;
+    }
+    if (IsPrime(Number)) {
+        showMessage(QStringLiteral("该自然数是素数，请重新输入下一个自然数！"));
+        ui->Text1->clear();
+        ui->Text1->setFocus();
+        return;
+    }
+    results_->appendListing(
+        [this](const LineSink &sink) { ListProducts(Number, Candidate, Partner, sink); });
+}
+
+// Reset ("初始化").
+void Form1::Command2_Click() {
+    results_->clear();
+    ui->Text1->clear();
+    ui->Text1->setFocus();
+    Number = 0.0F;
+    Candidate = 0.0F;
+    Partner = 0.0F;
+}
+
+// End ("退出").
+void Form1::vb2_Click() {
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent *event) {
+    event->accept();
+    if (form2_) {
+        form2_->close();
+    }
+    if (form3_) {
+        form3_->close();
+    }
+    QCoreApplication::quit();
+}
 
 void Form1::vb4_Click() {
     if (!form3_) {
@@ -23,4 +122,28 @@ void Form1::vb5_Click() {
     }
     form2_->show();
     hide();
+}
+
+double Form1::readNumber() {
+    const double typed = TextToNumber(ui->Text1->text().toStdString());
+    Number = static_cast<float>(typed);
+    return typed;
+}
+
+bool Form1::refuseBeyondLimit(double typed) {
+    // What was typed counts, not its rounded value: 16777217 rounds to the
+    // limit itself, yet it lies beyond it.
+    if (!ExceedsInputLimit(Number) && typed <= static_cast<double>(kInputLimit)) {
+        return false;
+    }
+    showMessage(QStringLiteral("请重新输入<=16777216的数"));
+    ui->Text1->setFocus();
+    return true;
+}
+
+void Form1::showMessage(const QString &text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
+                    QMessageBox::NoButton, this);
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.exec();
 }

@@ -1,0 +1,27 @@
+#include "fractional_font_sizes.h"
+
+#include <QFont>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+void applyOwnSize(QWidget *widget) {
+    const QVariant size = widget->property("pointSizeF");
+    if (!size.isValid()) {
+        return;
+    }
+    QFont font = widget->font();
+    font.setPointSizeF(size.toDouble());
+    widget->setFont(font);
+}
+
+} // namespace
+
+void applyFractionalPointSizes(QWidget *form) {
+    applyOwnSize(form);
+    const auto children = form->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        applyOwnSize(child);
+    }
+}
