@@ -8,3 +8,7 @@
 // with at most 7 significant digits and no trailing zeros ("␣7.5", "␣0.5"),
 // in E notation where the plain form would not fit ("␣1.677722E+07", "␣1E-05").
 std::string NumberText(float value);
+
+// Appends NumberText(value) to `out`; lets a caller build many lines in one
+// buffer without a string per number.
+void AppendNumberText(std::string &out, float value);
