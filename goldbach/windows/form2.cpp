@@ -1,8 +1,19 @@
 #include "form2.h"
+#include "fractional_font_sizes.h"
+#include "help_about_texts.h"
 #include "ui_form2.h"
 
-Form2::Form2(QWidget *mainWindow) : ui(std::make_unique<Ui::Form2>()), mainWindow_(mainWindow) {
+#include <QPushButton>
+
+Form2::Form2(QWidget *mainWindow) : SecondaryWindow(mainWindow), ui(std::make_unique<Ui::Form2>()) {
     ui->setupUi(this);
+    applyFractionalPointSizes(this);
+    ui->Text1->setPlainText(aboutText());
+    connect(ui->Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
 }
 
 Form2::~Form2() = default;
+
+void Form2::Command1_Click() {
+    returnToMainWindow();
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "secondary_window.h"
 
 #include <memory>
 
@@ -8,7 +8,8 @@ namespace Ui {
 class Form2;
 }
 
-class Form2 : public QWidget {
+// The About window: a short history of the conjecture in an editable box.
+class Form2 : public SecondaryWindow {
     Q_OBJECT
 public:
     // mainWindow is shown again when the user goes back; it is not the parent.
@@ -16,6 +17,7 @@ public:
     ~Form2() override;
 
 private:
+    void Command1_Click();
+
     std::unique_ptr<Ui::Form2> ui;
-    QWidget *mainWindow_;
 };

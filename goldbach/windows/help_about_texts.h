@@ -1,0 +1,8 @@
+#pragma once
+
+class QString;
+
+// The fixed texts of the Help and About windows, as plain text: every line,
+// the last one included, ends in "\n".
+QString helpText();
+QString aboutText();

@@ -1,0 +1,19 @@
+#include "secondary_window.h"
+
+#include <QCloseEvent>
+
+SecondaryWindow::SecondaryWindow(QWidget *mainWindow) : mainWindow_(mainWindow) {}
+
+void SecondaryWindow::returnToMainWindow() {
+    hide();
+    mainWindow_->show();
+}
+
+void SecondaryWindow::closeEvent(QCloseEvent *event) {
+    // The main window is shown before the close completes, so the application
+    // never sees its last window closed.
+    if (isVisible()) {
+        returnToMainWindow();
+    }
+    event->accept();
+}

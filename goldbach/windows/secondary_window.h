@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QCloseEvent;
+
+// A top-level window that stands in for the main window while it is shown:
+// going back hides it and shows the main window again, and closing it through
+// its title bar goes back the same way, so one window is always on screen.
+// Hiding keeps whatever the window holds.
+class SecondaryWindow : public QWidget {
+    Q_OBJECT
+protected:
+    // mainWindow is shown again when the user goes back; it is not the parent.
+    explicit SecondaryWindow(QWidget *mainWindow);
+
+    // Hides this window, then shows the main window.
+    void returnToMainWindow();
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *mainWindow_;
+};
