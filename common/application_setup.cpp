@@ -2,8 +2,35 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
+
+namespace {
+
+// Qt's own texts (context menus of the text boxes, stock buttons) in
+// Simplified Chinese, from the translations folder of the Qt installation.
+void installQtTranslations(QApplication &app) {
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_zh_CN"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
+void installWindowIcon() {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/app-icon-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/app-icon-32.png"), QSize(32, 32));
+    QApplication::setWindowIcon(icon);
+}
+
+} // namespace
 
 void installFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("楷体_GB2312"),
@@ -21,6 +48,8 @@ void installFontSubstitutes() {
 void setupApplication(QApplication &app, const QString &programName) {
     QApplication::setApplicationName(programName);
     QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
+    QApplication::setDesktopFileName(QString::fromLatin1(kDesktopIdPrefix) + programName.toLower());
     installFontSubstitutes();
-    Q_UNUSED(app);
+    installQtTranslations(app);
+    installWindowIcon();
 }

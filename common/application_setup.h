@@ -6,9 +6,16 @@ class QString;
 // The program's version, as the version record and the package give it.
 inline constexpr const char *kProgramVersion = "1.00";
 
+// Reverse-DNS prefix of the programs' desktop entry, icon and metainfo names:
+// the installed files of a program are named <prefix><program name in lower
+// case>, e.g. org.kestrumparabix.kestrum.desktop.
+inline constexpr const char *kDesktopIdPrefix = "org.kestrumparabix.";
+
 // Everything both programs do to the application before their first window:
-// identity (name and version) and the Chinese font families the forms name,
-// mapped to faces that a Debian desktop has.
+// identity (name, version, desktop entry), the Chinese font families the
+// forms name, mapped to faces that a Debian desktop has, Qt's own Simplified
+// Chinese texts (whatever the system locale; the programs start without them
+// when they are not installed) and the window icon.
 void setupApplication(QApplication &app, const QString &programName);
 
 // Maps the Windows font families that the forms name ("宋体", "黑体",
