@@ -15,19 +15,29 @@ double inPixels(double across, int pixels) {
     return across * (pixels - 1);
 }
 
-// The nearest pixel to a position in pixel units that lies on the area.
+// The nearest whole pixel to a position in pixel units, halves to the even
+// one: a position and its mirror image about the centre round alike.
 int nearestPixel(double position) {
-    return static_cast<int>(std::floor(position + 0.5));
+    return static_cast<int>(std::nearbyint(position));
+}
+
+// The pixel of a row or column of `pixels` that a position falls on, if any.
+// Only positions near the area reach the conversion, and NaN fails both tests.
+std::optional<int> pixelOnArea(double position, int pixels) {
+    if (!(position >= -1.0 && position <= pixels)) {
+        return std::nullopt;
+    }
+    const int pixel = nearestPixel(position);
+    if (pixel < 0 || pixel >= pixels) {
+        return std::nullopt;
+    }
+    return pixel;
 }
 
 // The nearest pixel of the area to any position in pixel units.
 int nearestPixelOnArea(double position, int pixels) {
     // fmax/fmin also turn a NaN into an edge pixel.
     return nearestPixel(std::fmin(std::fmax(position, 0.0), pixels - 1.0));
-}
-
-bool onArea(double position, int pixels) {
-    return position >= -0.5 && position < pixels - 0.5;
 }
 
 // The half pixel around the area, as a part of the distance between the
@@ -37,26 +47,52 @@ double halfPixelAcross(int pixels) {
     return 0.5 / (pixels - 1);
 }
 
-// One step of Liang–Barsky clipping: narrows [enter, leave] to the part of the
-// line that lies on the inner side of one edge. `toward` is how fast the line
-// approaches the edge, `room` how far inside its start is.
-bool narrowToEdge(double toward, double room, double &enter, double &leave) {
-    if (toward == 0.0) {
-        return room >= 0.0;
+// One end of a line as clipping cuts it down: where along the line it lies
+// (0 at the start, 1 at the end) and its coordinates where they are known
+// exactly, at an original end or on the edge that made the cut.
+struct Cut {
+    double along;
+    std::optional<double> u;
+    std::optional<double> v;
+};
+
+// An edge of the area: the line reaches it at `room / toward` along its
+// length; `toward` < 0 means the line enters the area there.
+struct Edge {
+    double toward;
+    double room;
+    std::optional<double> u;
+    std::optional<double> v;
+};
+
+// Liang–Barsky clipping against one edge; false when nothing is left.
+bool cutAt(const Edge &edge, Cut &enter, Cut &leave) {
+    if (edge.toward == 0.0) {
+        return edge.room >= 0.0;
     }
-    const double at = room / toward;
-    if (toward < 0.0) {
-        if (at > leave) {
+    const double at = edge.room / edge.toward;
+    if (edge.toward < 0.0) {
+        if (at > leave.along) {
             return false;
         }
-        enter = std::max(enter, at);
+        if (at > enter.along) {
+            enter = Cut{at, edge.u, edge.v};
+        }
     } else {
-        if (at < enter) {
+        if (at < enter.along) {
             return false;
         }
-        leave = std::min(leave, at);
+        if (at < leave.along) {
+            leave = Cut{at, edge.u, edge.v};
+        }
     }
     return true;
+}
+
+// The point `along` the way from `from` to `to` (`span` = to − from),
+// reckoned from the nearer end so that the far end's size costs no precision.
+double pointAlong(double from, double to, double span, double along) {
+    return along <= 0.5 ? from + along * span : to - (1.0 - along) * span;
 }
 
 } // namespace
@@ -74,13 +110,12 @@ double SurfaceMapping::acrossHeight(double y) const {
 }
 
 std::optional<Pixel> SurfaceMapping::pixelAt(double x, double y) const {
-    // NaN and infinities fail these comparisons, so they never reach the cast.
-    const double column = inPixels(acrossWidth(x), width_);
-    const double row = inPixels(acrossHeight(y), height_);
-    if (!onArea(column, width_) || !onArea(row, height_)) {
+    const auto column = pixelOnArea(inPixels(acrossWidth(x), width_), width_);
+    const auto row = pixelOnArea(inPixels(acrossHeight(y), height_), height_);
+    if (!column || !row) {
         return std::nullopt;
     }
-    return Pixel{nearestPixel(column), nearestPixel(row)};
+    return Pixel{*column, *row};
 }
 
 std::optional<PixelSegment> SurfaceMapping::clipSegment(double x1, double y1, double x2,
@@ -92,27 +127,39 @@ std::optional<PixelSegment> SurfaceMapping::clipSegment(double x1, double y1, do
     // largest finite coordinates leave room for the differences below.
     const double u1 = acrossWidth(x1);
     const double v1 = acrossHeight(y1);
-    const double du = acrossWidth(x2) - u1;
-    const double dv = acrossHeight(y2) - v1;
-    if (!std::isfinite(u1) || !std::isfinite(v1) || !std::isfinite(du) || !std::isfinite(dv)) {
-        return std::nullopt;
+    const double u2 = acrossWidth(x2);
+    const double v2 = acrossHeight(y2);
+    const double du = u2 - u1;
+    const double dv = v2 - v1;
+    if (!std::isfinite(du) || !std::isfinite(dv)) {
+        return std::nullopt; // also when an end is NaN or infinite
     }
-    const double marginU = halfPixelAcross(width_);
-    const double marginV = halfPixelAcross(height_);
-    double enter = 0.0;
-    double leave = 1.0;
-    if (!narrowToEdge(-du, u1 + marginU, enter, leave) ||
-        !narrowToEdge(du, 1.0 + marginU - u1, enter, leave) ||
-        !narrowToEdge(-dv, v1 + marginV, enter, leave) ||
-        !narrowToEdge(dv, 1.0 + marginV - v1, enter, leave)) {
-        return std::nullopt;
+    // The outer edges of the area, half a pixel beyond the edge pixels' centres.
+    const double lowU = -halfPixelAcross(width_);
+    const double highU = 1.0 - lowU;
+    const double lowV = -halfPixelAcross(height_);
+    const double highV = 1.0 - lowV;
+    const Edge edges[] = {
+        {-du, u1 - lowU, lowU, std::nullopt},
+        {du, highU - u1, highU, std::nullopt},
+        {-dv, v1 - lowV, std::nullopt, lowV},
+        {dv, highV - v1, std::nullopt, highV},
+    };
+    Cut enter{0.0, u1, v1};
+    Cut leave{1.0, u2, v2};
+    for (const Edge &edge : edges) {
+        if (!cutAt(edge, enter, leave)) {
+            return std::nullopt;
+        }
     }
     // The ends now lie on the area or on its outer edge, up to rounding.
-    const auto end = [&](double t) {
-        return Pixel{nearestPixelOnArea(inPixels(u1 + t * du, width_), width_),
-                     nearestPixelOnArea(inPixels(v1 + t * dv, height_), height_)};
+    const auto pixelOf = [&](const Cut &cut) {
+        const double u = cut.u.value_or(pointAlong(u1, u2, du, cut.along));
+        const double v = cut.v.value_or(pointAlong(v1, v2, dv, cut.along));
+        return Pixel{nearestPixelOnArea(inPixels(u, width_), width_),
+                     nearestPixelOnArea(inPixels(v, height_), height_)};
     };
-    return PixelSegment{end(enter), end(leave)};
+    return PixelSegment{pixelOf(enter), pixelOf(leave)};
 }
 
 std::optional<Pixel> SurfaceMapping::anchorAt(double x, double y) const {

@@ -26,10 +26,12 @@ struct PixelSegment {
 //     column = (x − left) / (right − left) · (width − 1)
 //     row    = (y − top) / (bottom − top) · (height − 1)
 //
-// A point sets the pixel whose centre is nearest (halves go right and down),
-// so each pixel covers [centre − ½, centre + ½) in both directions. With an odd
-// number of pixels the midpoint of the corners lands exactly on the centre
-// column and row: for −10 … 10 on 199 pixels, 0 lands on pixel 99.
+// A point sets the pixel whose centre is nearest, so each pixel covers half a
+// pixel on either side of its centre. A point exactly between two pixels goes
+// to the even one; on an odd number of pixels that keeps the mapping
+// symmetric about the centre, and the midpoint of the corners lands exactly
+// on the centre column and row: for −10 … 10 on 199 pixels, 0 lands on pixel
+// 99, and 5 and −5 (on 148.5 and 49.5) on 148 and 50.
 //
 // Everything is clipped in floating point before it becomes an int, so no
 // coordinate, however large, NaN or infinite, can overflow the conversion.

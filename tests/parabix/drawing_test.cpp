@@ -1,0 +1,282 @@
+#include "form1.h"
+#include "gui_test_support.h"
+#include "parabix_window_fixture.h"
+#include "plot_surface.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QTest>
+
+#include <vector>
+
+// What "函数图象" and "清屏" leave on the surface, read pixel by pixel from
+// its drawing after real clicks and keystrokes.
+//
+// The drawing area is 199 × 199 pixels; user coordinates −10 … 10 map onto
+// pixels 0 … 198 with 0 on pixel 99: pixel = (u + 10) / 20 · 198, rounded.
+class DrawingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpParabixApplication(); }
+    void axesLieOnTheCentreRowAndColumn();
+    void axisLabelsSitAtTheirPositions();
+    void parabolaHasItsVertexAtTheCentreAndIsSymmetric();
+    void bEqualOneDrawsTheDiagonalFromCornerToCorner();
+    void entriesWithoutNumbersDrawTheCurveOnTheXAxis_data();
+    void entriesWithoutNumbersDrawTheCurveOnTheXAxis();
+    void curvesPileUpUntilCleared();
+    void clearingBeforeAnyPlotChangesNothing();
+    void extremeCoefficientsDrawNothingStray_data();
+    void extremeCoefficientsDrawNothingStray();
+    void screenShowsTheDrawingAfterMinimising();
+
+private:
+    // The drawing of axes and labels alone: c = 100 puts the curve off the area.
+    [[nodiscard]] static QImage axesAndLabelsOnly();
+};
+
+namespace {
+
+constexpr int kCentre = 99;
+constexpr int kLast = 198;
+
+QRgb ink(const ParabixWindow &window) {
+    const PlotSurface *pic = window.surface();
+    return pic->palette().color(pic->foregroundRole()).rgb();
+}
+
+// The pixels that differ between two drawings of the same size.
+std::vector<QPoint> changed(const QImage &after, const QImage &before) {
+    std::vector<QPoint> pixels;
+    for (int row = 0; row < after.height(); ++row) {
+        for (int column = 0; column < after.width(); ++column) {
+            if (after.pixel(column, row) != before.pixel(column, row)) {
+                pixels.emplace_back(column, row);
+            }
+        }
+    }
+    return pixels;
+}
+
+bool onAxis(QPoint pixel) {
+    return pixel.x() == kCentre || pixel.y() == kCentre;
+}
+
+// Generous boxes around the labels: their top left corners, (9.5, 0.5) and
+// (0.2, 9.5), land on pixels (193, 94) and (101, 5); a capital letter of the
+// default font fits in 16 × 20 pixels from there ("X" runs into the right
+// edge and is clipped there).
+const QRect kLabelX(193, 94, 16, 20);
+const QRect kLabelY(101, 5, 16, 20);
+
+} // namespace
+
+QImage DrawingTest::axesAndLabelsOnly() {
+    const ParabixWindow window;
+    window.plot(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("100"));
+    return window.drawing();
+}
+
+void DrawingTest::axesLieOnTheCentreRowAndColumn() {
+    const ParabixWindow window;
+    QCOMPARE(window.drawing().size(), QSize(kLast + 1, kLast + 1));
+    const QImage axes = axesAndLabelsOnly();
+    const QRgb colour = ink(window);
+    for (int i = 0; i <= kLast; ++i) {
+        QCOMPARE(axes.pixel(i, kCentre), colour);
+        QCOMPARE(axes.pixel(kCentre, i), colour);
+    }
+    // One pixel wide: next to the axes there is ink only in the labels.
+    for (int i = 0; i <= kLast; ++i) {
+        for (const QPoint beside : {QPoint(i, kCentre - 1), QPoint(i, kCentre + 1),
+                                    QPoint(kCentre - 1, i), QPoint(kCentre + 1, i)}) {
+            if (!onAxis(beside) && !kLabelX.contains(beside) && !kLabelY.contains(beside)) {
+                QVERIFY2(
+                    axes.pixel(beside) != colour,
+                    qPrintable(QStringLiteral("ink at %1, %2").arg(beside.x()).arg(beside.y())));
+            }
+        }
+    }
+}
+
+void DrawingTest::axisLabelsSitAtTheirPositions() {
+    const ParabixWindow window;
+    const QImage axes = axesAndLabelsOnly();
+    int inX = 0;
+    int inY = 0;
+    for (const QPoint pixel : changed(axes, window.blankDrawing())) {
+        if (onAxis(pixel)) {
+            continue;
+        }
+        QVERIFY2(kLabelX.contains(pixel) || kLabelY.contains(pixel),
+                 qPrintable(QStringLiteral("stray ink at %1, %2").arg(pixel.x()).arg(pixel.y())));
+        inX += kLabelX.contains(pixel) ? 1 : 0;
+        inY += kLabelY.contains(pixel) ? 1 : 0;
+    }
+    // A letter's strokes (drawn smooth, so partly in shades), not a speck.
+    QVERIFY(inX >= 8);
+    QVERIFY(inY >= 8);
+}
+
+void DrawingTest::parabolaHasItsVertexAtTheCentreAndIsSymmetric() {
+    const ParabixWindow window;
+    window.plot(QStringLiteral("1"), QString(), QString());
+    const std::vector<QPoint> curve = changed(window.drawing(), axesAndLabelsOnly());
+    QVERIFY(!curve.empty());
+
+    const QImage drawing = window.drawing();
+    int lowestRow = 0;
+    bool reachesTop = false;
+    for (const QPoint pixel : curve) {
+        QCOMPARE(drawing.pixel(pixel), ink(window));
+        // Mirrored in the y axis.
+        QCOMPARE(drawing.pixel(2 * kCentre - pixel.x(), pixel.y()), ink(window));
+        // y = x² leaves the top edge at |x| ≈ 3.17, about 31 pixels out.
+        QVERIFY2(qAbs(pixel.x() - kCentre) <= 32, qPrintable(QString::number(pixel.x())));
+        lowestRow = qMax(lowestRow, pixel.y());
+        reachesTop = reachesTop || pixel.y() == 0;
+    }
+    QVERIFY(reachesTop);
+    // The vertex lies on the x axis; the curve's next pixels sit just above it
+    // on either side of the centre.
+    QCOMPARE(lowestRow, kCentre - 1);
+    for (const QPoint pixel : curve) {
+        if (pixel.y() == lowestRow) {
+            QVERIFY(qAbs(pixel.x() - kCentre) <= 4);
+        }
+    }
+}
+
+void DrawingTest::bEqualOneDrawsTheDiagonalFromCornerToCorner() {
+    const ParabixWindow window;
+    window.plot(QString(), QStringLiteral("1"), QString());
+    const QImage drawing = window.drawing();
+    for (int column = 0; column <= kLast; ++column) {
+        QCOMPARE(drawing.pixel(column, kLast - column), ink(window));
+    }
+    for (const QPoint pixel : changed(drawing, axesAndLabelsOnly())) {
+        QCOMPARE(pixel.x() + pixel.y(), kLast);
+    }
+}
+
+void DrawingTest::entriesWithoutNumbersDrawTheCurveOnTheXAxis_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << "";
+    QTest::newRow("words read as 0") << "abc"
+                                     << "x"
+                                     << "一";
+    QTest::newRow("blanks read as 0") << "  "
+                                      << " "
+                                      << "\t";
+}
+
+void DrawingTest::entriesWithoutNumbersDrawTheCurveOnTheXAxis() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    const ParabixWindow window;
+    window.plot(a, b, c);
+    QCOMPARE(window.drawing(), axesAndLabelsOnly());
+}
+
+void DrawingTest::curvesPileUpUntilCleared() {
+    const ParabixWindow window;
+    window.plot(QStringLiteral("1"), QString(), QString());
+    const QImage first = window.drawing();
+    window.plot(QStringLiteral("-1"), QString(), QString());
+    const QImage both = window.drawing();
+
+    // Every pixel of the first curve and the axes is still there (the smooth
+    // edges of the labels darken where they are printed again).
+    for (const QPoint pixel : changed(first, window.blankDrawing())) {
+        if (first.pixel(pixel) == ink(window)) {
+            QCOMPARE(both.pixel(pixel), ink(window));
+        }
+    }
+    // x = 2 on pixel column 119; y = 4 and y = −4 on rows 59 and 139.
+    QCOMPARE(both.pixel(119, 59), ink(window));
+    QCOMPARE(both.pixel(119, 139), ink(window));
+
+    window.clickClear();
+    QCOMPARE(window.drawing(), window.blankDrawing());
+}
+
+void DrawingTest::clearingBeforeAnyPlotChangesNothing() {
+    const ParabixWindow window;
+    window.clickClear();
+    QCOMPARE(window.drawing(), window.blankDrawing());
+}
+
+void DrawingTest::extremeCoefficientsDrawNothingStray_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+
+    QTest::newRow("a beyond float: 1e39 reads as infinity") << "1e39"
+                                                            << ""
+                                                            << "";
+    QTest::newRow("a minus infinity") << "-1e39"
+                                      << ""
+                                      << "";
+    QTest::newRow("b infinity: y infinite on both sides") << ""
+                                                          << "1e39"
+                                                          << "";
+    QTest::newRow("c infinity") << ""
+                                << ""
+                                << "1e39";
+    QTest::newRow("opposite infinities give NaN") << "1e39"
+                                                  << "-1e39"
+                                                  << "";
+    QTest::newRow("1e400 beyond double as well") << "1e400"
+                                                 << ""
+                                                 << "";
+    QTest::newRow("huge a: finite y, far off the area") << "1e30"
+                                                        << ""
+                                                        << "";
+    QTest::newRow("y beyond float only when converted") << "3e38"
+                                                        << "3e38"
+                                                        << "3e38";
+    QTest::newRow("largest floats of both signs") << "3.4028235e38"
+                                                  << "-3.4028235e38"
+                                                  << "1e38";
+}
+
+void DrawingTest::extremeCoefficientsDrawNothingStray() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    const ParabixWindow window;
+    window.plot(a, b, c);
+    QCOMPARE(window.drawing(), axesAndLabelsOnly());
+
+    // The program carries on: the next plot draws as ever (x = 1, y = −3 on
+    // pixel 109, 129).
+    window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
+    QVERIFY(window.form().isVisible());
+    QCOMPARE(window.drawing().pixel(109, 129), ink(window));
+}
+
+void DrawingTest::screenShowsTheDrawingAfterMinimising() {
+    const ParabixWindow window;
+    window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
+    Form1 &form = window.form();
+    form.showMinimized();
+    QTest::qWait(50);
+    form.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    PlotSurface *pic = window.surface();
+    const QImage onScreen =
+        pic->grab(pic->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(onScreen, window.drawing());
+    saveScreenshot(&form, QStringLiteral("parabix_form1"));
+}
+
+QTEST_MAIN(DrawingTest)
+#include "drawing_test.moc"

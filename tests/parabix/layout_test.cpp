@@ -1,0 +1,215 @@
+#include "form1.h"
+#include "parabix_window_fixture.h"
+#include "plot_surface.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+// The plot window as it stands before anything is plotted: its controls,
+// their places, texts and names, the keyboard order, and closing it.
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpParabixApplication(); }
+    void controlsSitAtTheirPlaces_data();
+    void controlsSitAtTheirPlaces();
+    void windowKeepsItsSize();
+    void showsItsTexts_data();
+    void showsItsTexts();
+    void instructionWrapsOntoTwoLines();
+    void entryBoxIsDrawnOverItsLabel();
+    void setsNoFontOrColour();
+    void tabWalksTheKeyboardOrderBothWays();
+    void controlsHaveAccessibleNames_data();
+    void controlsHaveAccessibleNames();
+    void startsBlank();
+    // Runs the event loop to its end: keep it last.
+    void closingTheWindowEndsTheProgram();
+};
+
+void LayoutTest::controlsSitAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+
+    QTest::newRow("Label4 instruction") << "Label4" << QRect(360, 240, 1215, 495);
+    QTest::newRow("Label1 a=") << "Label1" << QRect(240, 840, 615, 495);
+    QTest::newRow("Text1 a") << "Text1" << QRect(600, 840, 975, 270);
+    QTest::newRow("Label2 b=") << "Label2" << QRect(240, 1320, 255, 255);
+    QTest::newRow("Text2 b") << "Text2" << QRect(600, 1320, 975, 270);
+    QTest::newRow("Label3 c=") << "Label3" << QRect(240, 1800, 255, 255);
+    QTest::newRow("Text3 c") << "Text3" << QRect(600, 1800, 975, 270);
+    QTest::newRow("Command1 plot") << "Command1" << QRect(600, 2280, 975, 375);
+    QTest::newRow("Command2 clear") << "Command2" << QRect(600, 2760, 975, 375);
+    QTest::newRow("Pic surface") << "Pic" << QRect(1920, 120, 3015, 3015);
+}
+
+void LayoutTest::controlsSitAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    const ParabixWindow window;
+    const auto *control = window.form().findChild<QWidget *>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->parentWidget(), &window.form());
+    constexpr int twipsPerPixel = 15;
+    QCOMPARE(control->geometry(),
+             QRect(twips.x() / twipsPerPixel, twips.y() / twipsPerPixel,
+                   twips.width() / twipsPerPixel, twips.height() / twipsPerPixel));
+    QVERIFY(control->isVisible());
+    QVERIFY(control->isEnabled());
+}
+
+void LayoutTest::windowKeepsItsSize() {
+    const ParabixWindow window;
+    Form1 &form = window.form();
+    QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+    const QSize client(5250 / 15, 3540 / 15);
+    QCOMPARE(form.size(), client);
+    QCOMPARE(form.minimumSize(), client);
+    QCOMPARE(form.maximumSize(), client);
+    form.resize(600, 500);
+    QCOMPARE(form.size(), client);
+}
+
+void LayoutTest::showsItsTexts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("instruction, written with 清") << "Label4"
+                                                  << "清输入二次函数的系数";
+    QTest::newRow("a label") << "Label1"
+                             << "a=";
+    QTest::newRow("b label") << "Label2"
+                             << "b=";
+    QTest::newRow("c label") << "Label3"
+                             << "c=";
+    QTest::newRow("plot button") << "Command1"
+                                 << "函数图象";
+    QTest::newRow("clear button") << "Command2"
+                                  << "清屏";
+}
+
+void LayoutTest::showsItsTexts() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const ParabixWindow window;
+    QCOMPARE(window.form().windowTitle(), QStringLiteral("Parabix"));
+    if (const auto *label = window.form().findChild<QLabel *>(name)) {
+        QCOMPARE(label->text(), text);
+        // Shown whole: the ink of a label that does not wrap fits its width.
+        QVERIFY(label->wordWrap() ||
+                label->fontMetrics().tightBoundingRect(text).right() < label->width());
+    } else {
+        const QPushButton *button = window.button(name.toLatin1().constData());
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->text(), text);
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+}
+
+void LayoutTest::instructionWrapsOntoTwoLines() {
+    const ParabixWindow window;
+    const auto *label = window.form().findChild<QLabel *>(QStringLiteral("Label4"));
+    QVERIFY(label->wordWrap());
+    const int lineSpacing = label->fontMetrics().lineSpacing();
+    const int textHeight = label->heightForWidth(label->width());
+    QVERIFY2(textHeight > lineSpacing && textHeight < 3 * lineSpacing,
+             qPrintable(
+                 QStringLiteral("%1 px of text, lines of %2 px").arg(textHeight).arg(lineSpacing)));
+}
+
+void LayoutTest::entryBoxIsDrawnOverItsLabel() {
+    const ParabixWindow window;
+    const QWidget *label = window.form().findChild<QWidget *>(QStringLiteral("Label1"));
+    const QLineEdit *entry = window.box("Text1");
+    const QRect overlap = label->geometry() & entry->geometry();
+    QVERIFY(!overlap.isEmpty());
+    QCOMPARE(window.form().childAt(overlap.center()), entry);
+}
+
+void LayoutTest::setsNoFontOrColour() {
+    const ParabixWindow window;
+    QList<QWidget *> widgets = window.form().findChildren<QWidget *>();
+    widgets << &window.form();
+    for (const QWidget *widget : std::as_const(widgets)) {
+        QVERIFY2(!widget->testAttribute(Qt::WA_SetFont), qPrintable(widget->objectName()));
+        QVERIFY2(!widget->testAttribute(Qt::WA_SetPalette), qPrintable(widget->objectName()));
+        QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(widget->objectName()));
+    }
+}
+
+void LayoutTest::tabWalksTheKeyboardOrderBothWays() {
+    const ParabixWindow window;
+    QCOMPARE(QApplication::focusWidget(), window.box("Text1"));
+
+    const auto walk = [](Qt::Key key) {
+        QStringList visited;
+        for (int step = 0; step < 6; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited;
+    };
+    QCOMPARE(walk(Qt::Key_Tab),
+             QStringList({"Text2", "Text3", "Pic", "Command1", "Command2", "Text1"}));
+    QCOMPARE(walk(Qt::Key_Backtab),
+             QStringList({"Command2", "Command1", "Pic", "Text3", "Text2", "Text1"}));
+}
+
+void LayoutTest::controlsHaveAccessibleNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QAccessible::Role>("role");
+
+    QTest::newRow("box a") << "Text1"
+                           << "二次项系数 a" << QAccessible::EditableText;
+    QTest::newRow("box b") << "Text2"
+                           << "一次项系数 b" << QAccessible::EditableText;
+    QTest::newRow("box c") << "Text3"
+                           << "常数项 c" << QAccessible::EditableText;
+    QTest::newRow("plot button") << "Command1"
+                                 << "函数图象" << QAccessible::Button;
+    QTest::newRow("clear button") << "Command2"
+                                  << "清屏" << QAccessible::Button;
+    QTest::newRow("surface is a chart") << "Pic"
+                                        << "函数图象" << QAccessible::Chart;
+    QTest::newRow("label speaks its text") << "Label4"
+                                           << "清输入二次函数的系数" << QAccessible::StaticText;
+}
+
+void LayoutTest::controlsHaveAccessibleNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    QFETCH(QAccessible::Role, role);
+    const ParabixWindow window;
+    auto *control = window.form().findChild<QWidget *>(name);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    QCOMPARE(accessible->role(), role);
+}
+
+void LayoutTest::startsBlank() {
+    const ParabixWindow window;
+    for (const char *name : {"Text1", "Text2", "Text3"}) {
+        QVERIFY(window.box(name)->text().isEmpty());
+    }
+    QCOMPARE(window.drawing(), window.blankDrawing());
+}
+
+void LayoutTest::closingTheWindowEndsTheProgram() {
+    ParabixWindow window;
+    QTimer::singleShot(0, &window.form(), [&] { window.form().close(); });
+    // Should closing leave the program running, this ends the loop instead.
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"

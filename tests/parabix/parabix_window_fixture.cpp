@@ -1,0 +1,88 @@
+#include "parabix_window_fixture.h"
+
+#include "application_setup.h"
+#include "form1.h"
+#include "plot_surface.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Types ASCII as key presses and anything else as an input method commits
+// it, one character at a time.
+void typeText(QWidget *entry, const QString &text) {
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(entry, character.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(character);
+            QApplication::sendEvent(entry, &commit);
+        }
+    }
+}
+
+} // namespace
+
+void setUpParabixApplication() {
+    setupApplication(*qApp, QStringLiteral("Parabix"));
+}
+
+ParabixWindow::ParabixWindow() : form_(std::make_unique<Form1>()) {
+    form_->show();
+    // Xvfb runs no window manager to activate a new window.
+    form_->activateWindow();
+    if (!QTest::qWaitForWindowActive(form_.get())) {
+        qWarning("the Parabix window did not become active");
+    }
+}
+
+ParabixWindow::~ParabixWindow() = default;
+
+QLineEdit *ParabixWindow::box(const char *name) const {
+    return form_->findChild<QLineEdit *>(QLatin1String(name));
+}
+
+QPushButton *ParabixWindow::button(const char *name) const {
+    return form_->findChild<QPushButton *>(QLatin1String(name));
+}
+
+PlotSurface *ParabixWindow::surface() const {
+    return form_->findChild<PlotSurface *>(QStringLiteral("Pic"));
+}
+
+void ParabixWindow::typeCoefficients(const QString &a, const QString &b, const QString &c) const {
+    const std::pair<const char *, const QString &> entries[] = {
+        {"Text1", a}, {"Text2", b}, {"Text3", c}};
+    for (const auto &[name, text] : entries) {
+        QLineEdit *entry = box(name);
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(entry, Qt::Key_Delete);
+        typeText(entry, text);
+    }
+}
+
+void ParabixWindow::plot(const QString &a, const QString &b, const QString &c) const {
+    typeCoefficients(a, b, c);
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+}
+
+void ParabixWindow::clickClear() const {
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+}
+
+QImage ParabixWindow::drawing() const {
+    return surface()->image();
+}
+
+QImage ParabixWindow::blankDrawing() const {
+    const PlotSurface *pic = surface();
+    QImage blank(pic->contentsRect().size(), QImage::Format_RGB32);
+    blank.fill(pic->palette().color(pic->backgroundRole()));
+    return blank;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class Form1;
+class PlotSurface;
+class QLineEdit;
+class QPushButton;
+
+// One Parabix window, shown and active, with its controls found by name the
+// way a user finds them: by what they are.
+class ParabixWindow {
+public:
+    ParabixWindow();
+    ~ParabixWindow();
+
+    [[nodiscard]] Form1 &form() const { return *form_; }
+    [[nodiscard]] QLineEdit *box(const char *name) const;
+    [[nodiscard]] QPushButton *button(const char *name) const;
+    [[nodiscard]] PlotSurface *surface() const;
+
+    // Clicks into each box in turn and types its text over what was there.
+    void typeCoefficients(const QString &a, const QString &b, const QString &c) const;
+    // Types the coefficients and clicks "函数图象".
+    void plot(const QString &a, const QString &b, const QString &c) const;
+    void clickClear() const;
+
+    // The surface's drawing as it stands.
+    [[nodiscard]] QImage drawing() const;
+    // A drawing area of the surface's size in its background colour alone.
+    [[nodiscard]] QImage blankDrawing() const;
+
+private:
+    std::unique_ptr<Form1> form_;
+};
+
+// Starts the application the way main() does.
+void setUpParabixApplication();
