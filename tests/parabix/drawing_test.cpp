@@ -23,12 +23,10 @@ private slots:
     void axisLabelsSitAtTheirPositions();
     void parabolaHasItsVertexAtTheCentreAndIsSymmetric();
     void bEqualOneDrawsTheDiagonalFromCornerToCorner();
-    void entriesWithoutNumbersDrawTheCurveOnTheXAxis_data();
-    void entriesWithoutNumbersDrawTheCurveOnTheXAxis();
     void curvesPileUpUntilCleared();
     void clearingBeforeAnyPlotChangesNothing();
-    void extremeCoefficientsDrawNothingStray_data();
-    void extremeCoefficientsDrawNothingStray();
+    void plotsThatAddNothingToTheAxes_data();
+    void plotsThatAddNothingToTheAxes();
     void screenShowsTheDrawingAfterMinimising();
 
 private:
@@ -160,31 +158,6 @@ void DrawingTest::bEqualOneDrawsTheDiagonalFromCornerToCorner() {
     }
 }
 
-void DrawingTest::entriesWithoutNumbersDrawTheCurveOnTheXAxis_data() {
-    QTest::addColumn<QString>("a");
-    QTest::addColumn<QString>("b");
-    QTest::addColumn<QString>("c");
-
-    QTest::newRow("all empty") << ""
-                               << ""
-                               << "";
-    QTest::newRow("words read as 0") << "abc"
-                                     << "x"
-                                     << "一";
-    QTest::newRow("blanks read as 0") << "  "
-                                      << " "
-                                      << "\t";
-}
-
-void DrawingTest::entriesWithoutNumbersDrawTheCurveOnTheXAxis() {
-    QFETCH(QString, a);
-    QFETCH(QString, b);
-    QFETCH(QString, c);
-    const ParabixWindow window;
-    window.plot(a, b, c);
-    QCOMPARE(window.drawing(), axesAndLabelsOnly());
-}
-
 void DrawingTest::curvesPileUpUntilCleared() {
     const ParabixWindow window;
     window.plot(QStringLiteral("1"), QString(), QString());
@@ -213,50 +186,33 @@ void DrawingTest::clearingBeforeAnyPlotChangesNothing() {
     QCOMPARE(window.drawing(), window.blankDrawing());
 }
 
-void DrawingTest::extremeCoefficientsDrawNothingStray_data() {
-    QTest::addColumn<QString>("a");
-    QTest::addColumn<QString>("b");
-    QTest::addColumn<QString>("c");
+void DrawingTest::plotsThatAddNothingToTheAxes_data() {
+    QTest::addColumn<QStringList>("coefficients");
 
-    QTest::newRow("a beyond float: 1e39 reads as infinity") << "1e39"
-                                                            << ""
-                                                            << "";
-    QTest::newRow("a minus infinity") << "-1e39"
-                                      << ""
-                                      << "";
-    QTest::newRow("b infinity: y infinite on both sides") << ""
-                                                          << "1e39"
-                                                          << "";
-    QTest::newRow("c infinity") << ""
-                                << ""
-                                << "1e39";
-    QTest::newRow("opposite infinities give NaN") << "1e39"
-                                                  << "-1e39"
-                                                  << "";
-    QTest::newRow("1e400 beyond double as well") << "1e400"
-                                                 << ""
-                                                 << "";
-    QTest::newRow("huge a: finite y, far off the area") << "1e30"
-                                                        << ""
-                                                        << "";
-    QTest::newRow("y beyond float only when converted") << "3e38"
-                                                        << "3e38"
-                                                        << "3e38";
-    QTest::newRow("largest floats of both signs") << "3.4028235e38"
-                                                  << "-3.4028235e38"
-                                                  << "1e38";
+    // Without numbers a = b = c = 0: the curve lies on the x axis.
+    QTest::newRow("all empty") << QStringList{"", "", ""};
+    QTest::newRow("words read as 0") << QStringList{"abc", "x", "一"};
+    QTest::newRow("blanks read as 0") << QStringList{"  ", " ", "\t"};
+    // Beyond float's range: no point is drawn, the program carries on.
+    QTest::newRow("a beyond float: 1e39 reads as infinity") << QStringList{"1e39", "", ""};
+    QTest::newRow("a minus infinity") << QStringList{"-1e39", "", ""};
+    QTest::newRow("b infinity: y infinite on both sides") << QStringList{"", "1e39", ""};
+    QTest::newRow("c infinity") << QStringList{"", "", "1e39"};
+    QTest::newRow("opposite infinities give NaN") << QStringList{"1e39", "-1e39", ""};
+    QTest::newRow("1e400 beyond double as well") << QStringList{"1e400", "", ""};
+    QTest::newRow("huge a: finite y, far off the area") << QStringList{"1e30", "", ""};
+    QTest::newRow("y beyond float only when converted") << QStringList{"3e38", "3e38", "3e38"};
+    QTest::newRow("largest floats of both signs")
+        << QStringList{"3.4028235e38", "-3.4028235e38", "1e38"};
 }
 
-void DrawingTest::extremeCoefficientsDrawNothingStray() {
-    QFETCH(QString, a);
-    QFETCH(QString, b);
-    QFETCH(QString, c);
+void DrawingTest::plotsThatAddNothingToTheAxes() {
+    QFETCH(QStringList, coefficients);
     const ParabixWindow window;
-    window.plot(a, b, c);
+    window.plot(coefficients[0], coefficients[1], coefficients[2]);
     QCOMPARE(window.drawing(), axesAndLabelsOnly());
 
-    // The program carries on: the next plot draws as ever (x = 1, y = −3 on
-    // pixel 109, 129).
+    // The next plot draws as ever (x = 1, y = −3 on pixel 109, 129).
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
     QVERIFY(window.form().isVisible());
     QCOMPARE(window.drawing().pixel(109, 129), ink(window));

@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "gui_test_support.h"
 #include "parabix_window_fixture.h"
 #include "plot_surface.h"
 
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
 
 // The plot window as it stands before anything is plotted: its controls,
 // their places, texts and names, the keyboard order, and closing it.
@@ -29,6 +32,7 @@ private slots:
     void controlsHaveAccessibleNames_data();
     void controlsHaveAccessibleNames();
     void startsBlank();
+    void surfaceShowsWhenItHasTheFocus();
     // Runs the event loop to its end: keep it last.
     void closingTheWindowEndsTheProgram();
 };
@@ -80,18 +84,12 @@ void LayoutTest::showsItsTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("instruction, written with 清") << "Label4"
-                                                  << "清输入二次函数的系数";
-    QTest::newRow("a label") << "Label1"
-                             << "a=";
-    QTest::newRow("b label") << "Label2"
-                             << "b=";
-    QTest::newRow("c label") << "Label3"
-                             << "c=";
-    QTest::newRow("plot button") << "Command1"
-                                 << "函数图象";
-    QTest::newRow("clear button") << "Command2"
-                                  << "清屏";
+    QTest::newRow("instruction, written with 清") << u"Label4"_s << u"清输入二次函数的系数"_s;
+    QTest::newRow("a label") << u"Label1"_s << u"a="_s;
+    QTest::newRow("b label") << u"Label2"_s << u"b="_s;
+    QTest::newRow("c label") << u"Label3"_s << u"c="_s;
+    QTest::newRow("plot button") << u"Command1"_s << u"函数图象"_s;
+    QTest::newRow("clear button") << u"Command2"_s << u"清屏"_s;
 }
 
 void LayoutTest::showsItsTexts() {
@@ -167,20 +165,14 @@ void LayoutTest::controlsHaveAccessibleNames_data() {
     QTest::addColumn<QString>("accessibleName");
     QTest::addColumn<QAccessible::Role>("role");
 
-    QTest::newRow("box a") << "Text1"
-                           << "二次项系数 a" << QAccessible::EditableText;
-    QTest::newRow("box b") << "Text2"
-                           << "一次项系数 b" << QAccessible::EditableText;
-    QTest::newRow("box c") << "Text3"
-                           << "常数项 c" << QAccessible::EditableText;
-    QTest::newRow("plot button") << "Command1"
-                                 << "函数图象" << QAccessible::Button;
-    QTest::newRow("clear button") << "Command2"
-                                  << "清屏" << QAccessible::Button;
-    QTest::newRow("surface is a chart") << "Pic"
-                                        << "函数图象" << QAccessible::Chart;
-    QTest::newRow("label speaks its text") << "Label4"
-                                           << "清输入二次函数的系数" << QAccessible::StaticText;
+    QTest::newRow("box a") << u"Text1"_s << u"二次项系数 a"_s << QAccessible::EditableText;
+    QTest::newRow("box b") << u"Text2"_s << u"一次项系数 b"_s << QAccessible::EditableText;
+    QTest::newRow("box c") << u"Text3"_s << u"常数项 c"_s << QAccessible::EditableText;
+    QTest::newRow("plot button") << u"Command1"_s << u"函数图象"_s << QAccessible::Button;
+    QTest::newRow("clear button") << u"Command2"_s << u"清屏"_s << QAccessible::Button;
+    QTest::newRow("surface is a chart") << u"Pic"_s << u"函数图象"_s << QAccessible::Chart;
+    QTest::newRow("label speaks its text")
+        << u"Label4"_s << u"清输入二次函数的系数"_s << QAccessible::StaticText;
 }
 
 void LayoutTest::controlsHaveAccessibleNames() {
@@ -201,6 +193,25 @@ void LayoutTest::startsBlank() {
         QVERIFY(window.box(name)->text().isEmpty());
     }
     QCOMPARE(window.drawing(), window.blankDrawing());
+    saveScreenshot(&window.form(), QStringLiteral("parabix_form1_start"));
+}
+
+void LayoutTest::surfaceShowsWhenItHasTheFocus() {
+    const ParabixWindow window;
+    PlotSurface *pic = window.surface();
+    const QColor highlight = pic->palette().color(QPalette::Highlight);
+    QVERIFY(pic->grab().toImage().pixelColor(0, 0) != highlight);
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), pic);
+    // The frame turns to the highlight colour; the drawing inside stays.
+    const QImage shown = pic->grab().toImage();
+    QCOMPARE(shown.pixelColor(0, 0), highlight);
+    QCOMPARE(shown.pixelColor(pic->width() - 1, pic->height() - 1), highlight);
+    QCOMPARE(shown.copy(pic->contentsRect()).convertToFormat(QImage::Format_RGB32),
+             window.drawing());
+    saveScreenshot(&window.form(), QStringLiteral("parabix_form1_surface_focus"));
 }
 
 void LayoutTest::closingTheWindowEndsTheProgram() {

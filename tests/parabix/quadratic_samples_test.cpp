@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -26,7 +28,10 @@ QString exact(float value) {
     if (std::isnan(value)) {
         return QStringLiteral("nan");
     }
-    return QString::asprintf("%a", static_cast<double>(value));
+    std::array<char, 32> text{};
+    const auto end =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::hex).ptr;
+    return QString::fromLatin1(text.data(), end - text.data());
 }
 
 } // namespace

@@ -1,0 +1,97 @@
+// What a press of "函数图象" costs, and what a repaint of the surface costs
+// after one curve and after 200 piled-up curves. Runs without a display:
+// QT_QPA_PLATFORM defaults to offscreen here.
+
+#include "form1.h"
+#include "plot_surface.h"
+#include "quadratic_samples.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// A shown plot window with the coefficients of y = x² − 4 in its boxes.
+std::unique_ptr<Form1> plotWindow() {
+    auto form = std::make_unique<Form1>();
+    form->show();
+    form->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+    form->findChild<QLineEdit *>(QStringLiteral("Text3"))->setText(QStringLiteral("-4"));
+    QApplication::processEvents();
+    return form;
+}
+
+QPushButton *plotButton(const Form1 &form) {
+    return form.findChild<QPushButton *>(QStringLiteral("Command1"));
+}
+
+// The 2001 points alone.
+void sampling(benchmark::State &state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sampleQuadratic(1.0f, 0.0f, -4.0f));
+    }
+}
+BENCHMARK(sampling)->Unit(benchmark::kMicrosecond);
+
+// The handler of one press: reading the boxes, axes, labels and 2001 points
+// drawn into the surface's image.
+void press(benchmark::State &state) {
+    const auto form = plotWindow();
+    QPushButton *button = plotButton(*form);
+    for (auto _ : state) {
+        button->click();
+    }
+}
+BENCHMARK(press)->Unit(benchmark::kMicrosecond);
+
+// One press and the repaint of the window that it asks for.
+void pressAndRepaint(benchmark::State &state) {
+    const auto form = plotWindow();
+    QPushButton *button = plotButton(*form);
+    for (auto _ : state) {
+        button->click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(pressAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// Painting the surface, after as many presses (each a different curve) as the
+// argument says.
+void repaintAfterCurves(benchmark::State &state) {
+    const auto form = plotWindow();
+    auto *a = form->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    for (int curve = 0; curve < state.range(0); ++curve) {
+        a->setText(QString::number(0.05 * (curve + 1)));
+        plotButton(*form)->click();
+    }
+    auto *pic = form->findChild<PlotSurface *>(QStringLiteral("Pic"));
+    QImage target(pic->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        pic->render(&target);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(repaintAfterCurves)->Arg(1)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
