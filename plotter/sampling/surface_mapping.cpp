@@ -51,7 +51,7 @@ double halfPixelAcross(int pixels) {
 // (0 at the start, 1 at the end) and its coordinates where they are known
 // exactly, at an original end or on the edge that made the cut.
 struct Cut {
-    double along;
+    double along = 0.0;
     std::optional<double> u;
     std::optional<double> v;
 };
@@ -59,8 +59,8 @@ struct Cut {
 // An edge of the area: the line reaches it at `room / toward` along its
 // length; `toward` < 0 means the line enters the area there.
 struct Edge {
-    double toward;
-    double room;
+    double toward = 0.0;
+    double room = 0.0;
     std::optional<double> u;
     std::optional<double> v;
 };

@@ -44,8 +44,8 @@ public:
     [[nodiscard]] std::optional<Pixel> pixelAt(double x, double y) const;
 
     // The part of the line from (x1, y1) to (x2, y2) that lies on the area;
-    // nothing when the line misses the area or a coordinate is NaN, infinite
-    // or too large to map.
+    // nothing when the line misses the area, a coordinate is NaN, infinite or
+    // too large to map, or the area is less than two pixels wide or high.
     [[nodiscard]] std::optional<PixelSegment> clipSegment(double x1, double y1, double x2,
                                                           double y2) const;
 

@@ -28,10 +28,6 @@ private slots:
     void plotsThatAddNothingToTheAxes_data();
     void plotsThatAddNothingToTheAxes();
     void screenShowsTheDrawingAfterMinimising();
-
-private:
-    // The drawing of axes and labels alone: c = 100 puts the curve off the area.
-    [[nodiscard]] static QImage axesAndLabelsOnly();
 };
 
 namespace {
@@ -68,13 +64,14 @@ bool onAxis(QPoint pixel) {
 const QRect kLabelX(193, 94, 16, 20);
 const QRect kLabelY(101, 5, 16, 20);
 
-} // namespace
-
-QImage DrawingTest::axesAndLabelsOnly() {
+// The drawing of axes and labels alone: c = 100 puts the curve off the area.
+QImage axesAndLabelsOnly() {
     const ParabixWindow window;
     window.plot(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("100"));
     return window.drawing();
 }
+
+} // namespace
 
 void DrawingTest::axesLieOnTheCentreRowAndColumn() {
     const ParabixWindow window;
