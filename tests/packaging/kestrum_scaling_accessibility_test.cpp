@@ -1,0 +1,157 @@
+// Kestrum's three windows at 200 % scaling (the test runs with
+// QT_SCALE_FACTOR=2) and as a screen reader sees them: each window is drawn at
+// twice its size with no text clipped, and every control tells its name and
+// value through the accessibility interfaces.
+
+#include "gui_test_support.h"
+#include "kestrum_application.h"
+#include "kestrum_session.h"
+#include "window_checks.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ControlKind)
+
+class KestrumScalingAccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void windowScalesCleanly_data();
+    void windowScalesCleanly();
+    void controlTellsNameAndValue_data();
+    void controlTellsNameAndValue();
+    void everyResultLineIsReadable();
+    void menuItemsAreNamed();
+
+private:
+    // The window named Form1, or Form3/Form2 opened through the menu.
+    QWidget *open(const QString &window);
+
+    std::unique_ptr<KestrumSession> session_;
+};
+
+void KestrumScalingAccessibilityTest::initTestCase() {
+    setupKestrumApplication(*qApp);
+    session_ = std::make_unique<KestrumSession>();
+}
+
+void KestrumScalingAccessibilityTest::cleanup() {
+    for (QWidget *shown : KestrumSession::visibleWindows()) {
+        if (shown != session_->mainWindow()) {
+            session_->clickBack(shown);
+        }
+    }
+}
+
+QWidget *KestrumScalingAccessibilityTest::open(const QString &window) {
+    if (window == QLatin1String("Form3")) {
+        return session_->chooseFromMenu(QStringLiteral("vb4"));
+    }
+    if (window == QLatin1String("Form2")) {
+        return session_->chooseFromMenu(QStringLiteral("vb5"));
+    }
+    return session_->mainWindow();
+}
+
+void KestrumScalingAccessibilityTest::windowScalesCleanly_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << "Form1";
+    QTest::newRow("Help") << "Form3";
+    QTest::newRow("About") << "Form2";
+}
+
+void KestrumScalingAccessibilityTest::windowScalesCleanly() {
+    QFETCH(QString, window);
+    QWidget *shown = open(window);
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->objectName(), window);
+
+    QCOMPARE(shown->devicePixelRatio(), 2.0);
+    const QPixmap picture = shown->grab();
+    QCOMPARE(picture.size(), shown->size() * 2);
+    saveScreenshot(shown, QStringLiteral("kestrum_%1_200_percent").arg(window.toLower()));
+    const QStringList clipped = clippedTexts(shown);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+}
+
+void KestrumScalingAccessibilityTest::controlTellsNameAndValue_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<ControlKind>("kind");
+
+    const struct {
+        const char *window, *control;
+        ControlKind kind;
+    } rows[] = {
+        {"Form1", "List1", ControlKind::List},       {"Form1", "Label5", ControlKind::Label},
+        {"Form1", "Label2", ControlKind::Label},     {"Form1", "Label6", ControlKind::Label},
+        {"Form1", "Label1", ControlKind::Label},     {"Form1", "Text1", ControlKind::Entry},
+        {"Form1", "Command2", ControlKind::Button},  {"Form1", "Command1", ControlKind::Button},
+        {"Form1", "Command3", ControlKind::Button},  {"Form1", "L1", ControlKind::List},
+        {"Form1", "Picture1", ControlKind::Picture}, {"Form1", "Label4", ControlKind::Label},
+        {"Form3", "Text1", ControlKind::TextBox},    {"Form3", "Command1", ControlKind::Button},
+        {"Form2", "Text1", ControlKind::TextBox},    {"Form2", "Command1", ControlKind::Button},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s %s", row.window, row.control) << row.window << row.control << row.kind;
+    }
+}
+
+void KestrumScalingAccessibilityTest::controlTellsNameAndValue() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(ControlKind, kind);
+
+    QWidget *shown = open(window);
+    QVERIFY(shown != nullptr);
+    auto *widget = shown->findChild<QWidget *>(control);
+    QVERIFY2(widget != nullptr, qPrintable(control));
+    if (kind == ControlKind::Entry) {
+        // The value read out must be what the user typed.
+        QTest::mouseClick(widget, Qt::LeftButton);
+        static_cast<QLineEdit *>(widget)->clear();
+        QTest::keyClicks(widget, QStringLiteral("12.5"));
+    }
+    const QStringList problems = accessibilityProblems(widget, kind);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void KestrumScalingAccessibilityTest::everyResultLineIsReadable() {
+    Form1 *form1 = session_->mainWindow();
+    auto *entry = control<QLineEdit>(form1, "Text1");
+    auto *results = control<QListView>(form1, "L1");
+    QTest::mouseClick(control<QPushButton>(form1, "Command2"), Qt::LeftButton); // 初始化
+    QTest::keyClicks(entry, QStringLiteral("10"));
+    QTest::mouseClick(control<QPushButton>(form1, "Command1"), Qt::LeftButton); // 验证1
+    entry->clear();
+    QTest::keyClicks(entry, QStringLiteral("8"));
+    QTest::mouseClick(control<QPushButton>(form1, "Command1"), Qt::LeftButton);
+
+    // The list is one row high; the reader still gets every line, in order.
+    const QStringList expected{QStringLiteral(" 10= 3+ 7"), QStringLiteral(" 10= 5+ 5"),
+                               QStringLiteral(" 8= 3+ 5")};
+    QCOMPARE(accessibleRows(results), expected);
+    const QStringList problems = accessibilityProblems(results, ControlKind::List);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void KestrumScalingAccessibilityTest::menuItemsAreNamed() {
+    Form1 *form1 = session_->mainWindow();
+    QCOMPARE(accessibleItemNames(form1->menuBar()),
+             (QStringList{QStringLiteral("哥得巴赫猜想"), QStringLiteral("使用说明")}));
+    QCOMPARE(accessibleItemNames(control<QMenu>(form1, "vb1")),
+             QStringList{QStringLiteral("退出")});
+    QCOMPARE(accessibleItemNames(control<QMenu>(form1, "vb3")),
+             (QStringList{QStringLiteral("帮助"), QStringLiteral("关于")}));
+}
+
+QTEST_MAIN(KestrumScalingAccessibilityTest)
+#include "kestrum_scaling_accessibility_test.moc"

@@ -1,0 +1,97 @@
+// Parabix's window at 200 % scaling (the test runs with QT_SCALE_FACTOR=2)
+// and as a screen reader sees it: the window is drawn at twice its size with
+// no text clipped, and every control tells its name and value through the
+// accessibility interfaces.
+
+#include "application_setup.h"
+#include "form1.h"
+#include "gui_test_support.h"
+#include "window_checks.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ControlKind)
+
+class ParabixScalingAccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowScalesCleanly();
+    void controlTellsNameAndValue_data();
+    void controlTellsNameAndValue();
+
+private:
+    template <typename T> T *control(const char *name) const {
+        return form_->findChild<T *>(QLatin1String(name));
+    }
+    void type(const char *box, const QString &text) const;
+
+    std::unique_ptr<Form1> form_;
+};
+
+void ParabixScalingAccessibilityTest::initTestCase() {
+    setupApplication(*qApp, QStringLiteral("Parabix"));
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void ParabixScalingAccessibilityTest::type(const char *box, const QString &text) const {
+    auto *entry = control<QLineEdit>(box);
+    QVERIFY(entry != nullptr);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    entry->clear();
+    QTest::keyClicks(entry, text);
+}
+
+void ParabixScalingAccessibilityTest::windowScalesCleanly() {
+    // A curve on the surface, so that the picture shows the drawing too.
+    type("Text1", QStringLiteral("1"));
+    type("Text2", QStringLiteral("0"));
+    type("Text3", QStringLiteral("-4"));
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+
+    QCOMPARE(form_->devicePixelRatio(), 2.0);
+    QCOMPARE(form_->grab().size(), form_->size() * 2);
+    saveScreenshot(form_.get(), QStringLiteral("parabix_form1_200_percent"));
+    const QStringList clipped = clippedTexts(form_.get());
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+}
+
+void ParabixScalingAccessibilityTest::controlTellsNameAndValue_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<ControlKind>("kind");
+
+    QTest::newRow("Label4") << "Label4" << ControlKind::Label;
+    QTest::newRow("Label1") << "Label1" << ControlKind::Label;
+    QTest::newRow("Label2") << "Label2" << ControlKind::Label;
+    QTest::newRow("Label3") << "Label3" << ControlKind::Label;
+    QTest::newRow("Text1") << "Text1" << ControlKind::Entry;
+    QTest::newRow("Text2") << "Text2" << ControlKind::Entry;
+    QTest::newRow("Text3") << "Text3" << ControlKind::Entry;
+    QTest::newRow("Command1") << "Command1" << ControlKind::Button;
+    QTest::newRow("Command2") << "Command2" << ControlKind::Button;
+    QTest::newRow("Pic") << "Pic" << ControlKind::Picture;
+}
+
+void ParabixScalingAccessibilityTest::controlTellsNameAndValue() {
+    QFETCH(QString, control);
+    QFETCH(ControlKind, kind);
+
+    auto *widget = form_->findChild<QWidget *>(control);
+    QVERIFY2(widget != nullptr, qPrintable(control));
+    if (kind == ControlKind::Entry) {
+        // The value read out must be what the user typed.
+        type(qPrintable(control), QStringLiteral("-0.5"));
+    }
+    const QStringList problems = accessibilityProblems(widget, kind);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+QTEST_MAIN(ParabixScalingAccessibilityTest)
+#include "parabix_scaling_accessibility_test.moc"
