@@ -7,15 +7,32 @@
 #include <cmath>
 #include <cstdint>
 
-// Both listings run the rule's own loop in float: p = 3, 5, 7, ... while
-// p <= end, with every term computed and compared in single precision. Only
-// the prime test of p is looked up instead of computed: for n <= kInputLimit
+namespace {
+
+// The loop both listings share, p = 3, 5, 7, ... while p <= end, run in float
+// as written: onPrime(p) for every p that IsPrime accepts, `candidate` set to
+// p before each call and to the loop value after the loop.
+//
+// Only the prime test is looked up instead of computed. For n <= kInputLimit
 // the bound end is at most 2^23, so p stays an odd whole number that float
-// holds exactly, and IsPrime(p) of such a p is true exactly when p is prime
-// (3 is below 4, hence prime; from 5 on the rounded value is p itself). A
-// sieve up to end answers that for every p of the loop with work that grows
-// about linearly with n, where trial division by every i up to p / 2 would
-// grow with its square.
+// holds exactly, and IsPrime(p) of such a p is true exactly when p is prime (3
+// is below 4, hence prime; from 5 on, p rounds to itself and its smallest
+// divisor is compared with p / 2). One sieve up to end answers that for every
+// p of the loop with work that grows about linearly with n, where trial
+// division by every i up to p / 2 grows with its square.
+template <typename OnPrime> void RunOddLoop(float end, float &candidate, OnPrime onPrime) {
+    float p = 3.0F;
+    if (p <= end) {
+        const OddPrimeSieve primes(static_cast<std::uint32_t>(end));
+        for (p = primes.StepToPrime(p, end); p <= end; p = primes.StepToPrime(p + 2.0F, end)) {
+            candidate = p;
+            onPrime(p);
+        }
+    }
+    candidate = p;
+}
+
+} // namespace
 
 bool ExceedsInputLimit(float n) {
     return n > kInputLimit;
@@ -27,54 +44,35 @@ bool AcceptsSumInput(float n) {
 }
 
 void ListSums(float n, float &candidate, float &partner, const LineSink &sink) {
-    const float end = n / 2.0F;
-    candidate = 3.0F;
-    // Above the limit nothing is listed; NaN lists nothing by itself, as
-    // no comparison with its half holds.
-    if (ExceedsInputLimit(n) || !(candidate <= end)) {
+    if (ExceedsInputLimit(n)) {
+        candidate = 3.0F;
         return;
     }
-    const OddPrimeSieve primes(static_cast<std::int32_t>(end));
+    // NaN needs no case of its own: no comparison with its half holds.
+    const float end = n / 2.0F;
     ResultLine line(n, '+');
-    float p = candidate;
-    for (; p <= end; p = p + 2.0F) {
-        if (primes.IsOddPrime(static_cast<std::int32_t>(p))) {
-            const float k = n - p;
-            candidate = p;
-            partner = k;
-            sink(line.For(p, k));
-        }
-    }
-    candidate = p;
+    RunOddLoop(end, candidate, [&](float p) {
+        const float k = n - p;
+        partner = k;
+        sink(line.For(p, k));
+    });
 }
 
 void ListProducts(float n, float &candidate, float &partner, const LineSink &sink) {
-    candidate = 3.0F;
-    if (ExceedsInputLimit(n)) {
-        return;
-    }
-    // NaN cannot be rounded; neither can values below -2^31, whose bound
-    // would lie far below 3. Either way the loop would not run.
+    // NaN cannot be rounded to a whole number, nor can values below -2^31,
+    // whose bound would lie far below 3: the loop would not run for them.
     const std::optional<std::int32_t> whole = ToWholeNumber(n);
-    if (!whole) {
+    if (ExceedsInputLimit(n) || !whole) {
+        candidate = 3.0F;
         return;
     }
     const float end = static_cast<float>(*whole / 2);
-    if (!(candidate <= end)) {
-        return;
-    }
-    const OddPrimeSieve primes(static_cast<std::int32_t>(end));
     ResultLine line(n, '*');
-    float p = candidate;
-    for (; p <= end; p = p + 2.0F) {
-        if (primes.IsOddPrime(static_cast<std::int32_t>(p))) {
-            const float k = n / p;
-            candidate = p;
-            partner = k;
-            if (std::floor(k) == k) {
-                sink(line.For(p, k));
-            }
+    RunOddLoop(end, candidate, [&](float p) {
+        const float k = n / p;
+        partner = k;
+        if (std::floor(k) == k) {
+            sink(line.For(p, k));
         }
-    }
-    candidate = p;
+    });
 }

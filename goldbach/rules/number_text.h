@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // A value as a result line prints it: one space in front of zero and positive
@@ -9,6 +10,11 @@
 // in E notation where the plain form would not fit ("␣1.677722E+07", "␣1E-05").
 std::string NumberText(float value);
 
-// Appends NumberText(value) to `out`; lets a caller build many lines in one
-// buffer without a string per number.
-void AppendNumberText(std::string &out, float value);
+// The most characters NumberText gives: sign, 7 digits, point and an exponent
+// such as "E-45".
+inline constexpr std::size_t kNumberTextCapacity = 16;
+
+// Writes NumberText(value) at `first`, which must have room for
+// kNumberTextCapacity characters, and returns the end of what it wrote; lets a
+// caller build many lines in one buffer without a string per number.
+char *WriteNumberText(char *first, float value);

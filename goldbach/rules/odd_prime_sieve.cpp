@@ -1,14 +1,22 @@
 #include "odd_prime_sieve.h"
 
-OddPrimeSieve::OddPrimeSieve(std::int32_t limit)
-    : composite_(limit >= 3 ? static_cast<std::size_t>(limit / 2) + 1 : 1, false) {
-    const std::int64_t top = limit;
-    for (std::int64_t p = 3; p * p <= top; p += 2) {
-        if (composite_[static_cast<std::size_t>(p / 2)]) {
+OddPrimeSieve::OddPrimeSieve(std::uint32_t limit) : composite_(limit / 2 + 1, 0) {
+    const std::uint64_t top = limit;
+    for (std::uint64_t p = 3; p * p <= top; p += 2) {
+        if (!IsOddPrime(static_cast<std::uint32_t>(p))) {
             continue;
         }
-        for (std::int64_t multiple = p * p; multiple <= top; multiple += 2 * p) {
-            composite_[static_cast<std::size_t>(multiple / 2)] = true;
+        for (std::uint64_t index = p * p / 2; index <= top / 2; index += p) {
+            composite_[index] = 1;
         }
     }
+}
+
+// Out of line on purpose: with no call inside, p and the table stay in
+// registers while the loop steps over the composites.
+float OddPrimeSieve::StepToPrime(float p, float end) const {
+    while (p <= end && !IsOddPrime(static_cast<std::uint32_t>(p))) {
+        p = p + 2.0F;
+    }
+    return p;
 }

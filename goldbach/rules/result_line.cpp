@@ -1,18 +1,18 @@
 #include "result_line.h"
 
-#include "number_text.h"
-
-ResultLine::ResultLine(float n, char operation) : operation_(operation) {
-    AppendNumberText(text_, n);
-    text_ += '=';
-    startLength_ = text_.size();
-    text_.reserve(startLength_ + 32);
+ResultLine::ResultLine(float n, char operation) : line_(kLongestLine, ' '), operation_(operation) {
+    char *const afterN = WriteNumberText(line_.data(), n);
+    *afterN = '=';
+    termsStart_ = static_cast<std::size_t>(afterN + 1 - line_.data());
 }
 
+// The digits go straight into the string: copying them in from a scratch
+// buffer would read back bytes just stored, which stalls the processor.
 const std::string &ResultLine::For(float p, float k) {
-    text_.resize(startLength_);
-    AppendNumberText(text_, p);
-    text_ += operation_;
-    AppendNumberText(text_, k);
-    return text_;
+    line_.resize(kLongestLine);
+    char *end = WriteNumberText(line_.data() + termsStart_, p);
+    *end++ = operation_;
+    end = WriteNumberText(end, k);
+    line_.resize(static_cast<std::size_t>(end - line_.data()));
+    return line_;
 }

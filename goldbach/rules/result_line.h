@@ -1,10 +1,13 @@
 #pragma once
 
+#include "number_text.h"
+
+#include <cstddef>
 #include <string>
 
 // Builds the result lines of one listing, "n=p+k" or "n=p*k" with every number
-// in NumberText form, in one buffer: the "n=" part is written once and only
-// the two terms are rewritten for each line.
+// in NumberText form: the "n=" part is written once and only the two terms
+// are rewritten for each line, in place in the string handed out.
 class ResultLine {
 public:
     ResultLine(float n, char operation);
@@ -13,7 +16,9 @@ public:
     const std::string &For(float p, float k);
 
 private:
-    std::string text_;
-    std::size_t startLength_;
+    static constexpr std::size_t kLongestLine = 3 * kNumberTextCapacity + 2;
+
+    std::string line_;
+    std::size_t termsStart_;
     char operation_;
 };

@@ -1,0 +1,30 @@
+#include "kept_lines.h"
+#include "literal_oracle.h"
+
+// The listings' loops as written, with trial division to the half for every
+// candidate: the baseline the fast listings are measured against.
+
+namespace {
+
+void BM_LiteralListSums(benchmark::State &state) {
+    RunKeepingLines<LineText>(state,
+                              [](float n, float &candidate, float &partner, const LineSink &sink) {
+                                  LiteralListSums(n, candidate, partner, sink);
+                              });
+}
+
+void BM_LiteralListProducts(benchmark::State &state) {
+    RunKeepingLines<LineText>(state,
+                              [](float n, float &candidate, float &partner, const LineSink &sink) {
+                                  LiteralListProducts(n, candidate, partner, sink);
+                              });
+}
+
+} // namespace
+
+BENCHMARK(BM_LiteralListSums)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiteralListProducts)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);

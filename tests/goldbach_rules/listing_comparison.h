@@ -1,0 +1,31 @@
+#pragma once
+
+#include "listings.h"
+#include "literal_oracle.h"
+
+#include <QString>
+
+#include <string>
+
+// Runs a fast listing and its literal loop on the same n and tells how they
+// differ: in a line, in the number of lines, or in the values they leave in
+// candidate and partner. The literal loops call the literal prime test through
+// a memo kept for the comparison's life, so a sweep over many n runs the full
+// trial division of each candidate only once.
+class ListingComparison {
+public:
+    // Empty when both agree; else the first difference, naming the listing and n.
+    QString onSums(float n);
+    QString onProducts(float n);
+
+private:
+    using Listing = void (*)(float, float &, float &, const LineSink &);
+    using LiteralListing = void (*)(float, float &, float &, const LineSink &, const PrimeTest &);
+
+    QString compare(float n, Listing fast, LiteralListing literal, const char *name);
+
+    LiteralPrimeMemo literalIsPrime_;
+    // The fast listing's lines, each ended by a newline; one buffer that keeps
+    // its capacity from run to run, since a sweep makes millions of lines.
+    std::string fastLines_;
+};

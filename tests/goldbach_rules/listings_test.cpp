@@ -1,0 +1,239 @@
+#include "float_compare.h"
+#include "listings.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Stands in for the window's values before a listing, to show which of them
+// a listing leaves alone.
+constexpr float kUntouched = -1234.5F;
+
+using Listing = void (*)(float, float &, float &, const LineSink &);
+
+struct Run {
+    QStringList lines;
+    float candidate = kUntouched;
+    float partner = kUntouched;
+};
+
+Run RunListing(Listing listing, float n) {
+    Run run;
+    listing(n, run.candidate, run.partner,
+            [&run](const std::string &line) { run.lines << QString::fromStdString(line); });
+    return run;
+}
+
+} // namespace
+
+class ListingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsSums_data();
+    void listsSums();
+    void listsProducts_data();
+    void listsProducts();
+    void handsOverEachLineAsItIsMade();
+    void sumsUpToTheLimit();
+    void listsNothingBeyondTheLimits_data();
+    void listsNothingBeyondTheLimits();
+    void refusesAboveTheLimit_data();
+    void refusesAboveTheLimit();
+    void acceptsSumInput_data();
+    void acceptsSumInput();
+};
+
+void ListingsTest::listsSums_data() {
+    QTest::addColumn<float>("n");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<float>("candidate");
+    QTest::addColumn<float>("partner");
+
+    QTest::newRow("6, the smallest") << 6.0F << QStringList{" 6= 3+ 3"} << 5.0F << 3.0F;
+    QTest::newRow("8") << 8.0F << QStringList{" 8= 3+ 5"} << 5.0F << 5.0F;
+    QTest::newRow("10, two lines in order")
+        << 10.0F << QStringList{" 10= 3+ 7", " 10= 5+ 5"} << 7.0F << 5.0F;
+    QTest::newRow("100, second terms prime or not")
+        << 100.0F << QStringList{" 100= 3+ 97",  " 100= 5+ 95",  " 100= 7+ 93",  " 100= 11+ 89",
+                                 " 100= 13+ 87", " 100= 17+ 83", " 100= 19+ 81", " 100= 23+ 77",
+                                 " 100= 29+ 71", " 100= 31+ 69", " 100= 37+ 63", " 100= 41+ 59",
+                                 " 100= 43+ 57", " 100= 47+ 53"}
+        << 51.0F << 53.0F;
+    QTest::newRow("7.5 runs to its half 3.75")
+        << 7.5F << QStringList{" 7.5= 3+ 4.5"} << 5.0F << 4.5F;
+    QTest::newRow("12.5 runs to 6.25")
+        << 12.5F << QStringList{" 12.5= 3+ 9.5", " 12.5= 5+ 7.5"} << 7.0F << 7.5F;
+    QTest::newRow("odd 15 is not refused here")
+        << 15.0F << QStringList{" 15= 3+ 12", " 15= 5+ 10", " 15= 7+ 8"} << 9.0F << 8.0F;
+    QTest::newRow("5: half below 3, no term computed")
+        << 5.0F << QStringList{} << 3.0F << kUntouched;
+    QTest::newRow("negative") << -10.0F << QStringList{} << 3.0F << kUntouched;
+}
+
+void ListingsTest::listsSums() {
+    QFETCH(float, n);
+    QFETCH(QStringList, lines);
+    QFETCH(float, candidate);
+    QFETCH(float, partner);
+    const Run run = RunListing(ListSums, n);
+    QCOMPARE(run.lines, lines);
+    COMPARE_FLOAT_EXACTLY(run.candidate, candidate);
+    COMPARE_FLOAT_EXACTLY(run.partner, partner);
+}
+
+void ListingsTest::listsProducts_data() {
+    QTest::addColumn<float>("n");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<float>("candidate");
+    QTest::addColumn<float>("partner");
+
+    QTest::newRow("9, a square") << 9.0F << QStringList{" 9= 3* 3"} << 5.0F << 3.0F;
+    QTest::newRow("15, both orders")
+        << 15.0F << QStringList{" 15= 3* 5", " 15= 5* 3"} << 9.0F << 15.0F / 7.0F;
+    QTest::newRow("45, composite cofactors")
+        << 45.0F << QStringList{" 45= 3* 15", " 45= 5* 9"} << 23.0F << 45.0F / 19.0F;
+    QTest::newRow("95") << 95.0F << QStringList{" 95= 5* 19", " 95= 19* 5"} << 49.0F
+                        << 95.0F / 47.0F;
+    QTest::newRow("12, even cofactor listed")
+        << 12.0F << QStringList{" 12= 3* 4"} << 7.0F << 12.0F / 5.0F;
+    QTest::newRow("16, no odd factor") << 16.0F << QStringList{} << 9.0F << 16.0F / 7.0F;
+    QTest::newRow("4, bound 2, nothing tried") << 4.0F << QStringList{} << 3.0F << kUntouched;
+    QTest::newRow("12.5, quotients not whole") << 12.5F << QStringList{} << 7.0F << 2.5F;
+    QTest::newRow("13.5 rounds to 14, bound 7") << 13.5F << QStringList{} << 9.0F << 13.5F / 7.0F;
+    QTest::newRow("-7, bound -3") << -7.0F << QStringList{} << 3.0F << kUntouched;
+    QTest::newRow("2^24 - 1, largest odd input")
+        << 16777215.0F
+        << QStringList{" 16777215= 3* 5592405",  " 16777215= 5* 3355443", " 16777215= 7* 2396745",
+                       " 16777215= 13* 1290555", " 16777215= 17* 986895", " 16777215= 241* 69615"}
+        << 8388609.0F << 16777215.0F / 8388593.0F;
+    QTest::newRow("the limit, no odd factor")
+        << 16777216.0F << QStringList{} << 8388609.0F << 16777216.0F / 8388593.0F;
+}
+
+void ListingsTest::listsProducts() {
+    QFETCH(float, n);
+    QFETCH(QStringList, lines);
+    QFETCH(float, candidate);
+    QFETCH(float, partner);
+    const Run run = RunListing(ListProducts, n);
+    QCOMPARE(run.lines, lines);
+    COMPARE_FLOAT_EXACTLY(run.candidate, candidate);
+    COMPARE_FLOAT_EXACTLY(run.partner, partner);
+}
+
+// The window appends each line at once and keeps the loop's values: while a
+// line is handed over, they already hold that line's terms.
+void ListingsTest::handsOverEachLineAsItIsMade() {
+    float candidate = 0.0F;
+    float partner = 0.0F;
+    QStringList seen;
+    const LineSink record = [&](const std::string &line) {
+        seen << QStringLiteral("%1 %2 %3")
+                    .arg(QString::fromStdString(line))
+                    .arg(static_cast<double>(candidate))
+                    .arg(static_cast<double>(partner));
+    };
+    ListSums(10.0F, candidate, partner, record);
+    ListProducts(15.0F, candidate, partner, record);
+    QCOMPARE(seen,
+             (QStringList{" 10= 3+ 7 3 7", " 10= 5+ 5 5 5", " 15= 3* 5 3 5", " 15= 5* 3 5 3"}));
+}
+
+void ListingsTest::sumsUpToTheLimit() {
+    float candidate = 0.0F;
+    float partner = 0.0F;
+    std::vector<std::string> lines;
+    ListSums(kInputLimit, candidate, partner,
+             [&lines](const std::string &line) { lines.push_back(line); });
+    QCOMPARE(lines.size(), std::size_t{564162});
+    QCOMPARE(lines.front(), std::string(" 16777216= 3+ 16777213"));
+    QCOMPARE(lines.back(), std::string(" 16777216= 8388593+ 8388623"));
+    COMPARE_FLOAT_EXACTLY(candidate, 8388609.0F);
+    COMPARE_FLOAT_EXACTLY(partner, 8388623.0F);
+}
+
+void ListingsTest::listsNothingBeyondTheLimits_data() {
+    QTest::addColumn<float>("n");
+
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("next float above the limit") << std::nextafter(kInputLimit, inf);
+    QTest::newRow("2^25, where p + 2 stops moving") << 33554432.0F;
+    QTest::newRow("1e9") << 1e9F;
+    QTest::newRow("2^31, cannot be rounded") << 2147483648.0F;
+    QTest::newRow("largest float") << std::numeric_limits<float>::max();
+    QTest::newRow("infinity") << inf;
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("-3e9, cannot be rounded") << -3e9F;
+    QTest::newRow("-infinity") << -inf;
+}
+
+void ListingsTest::listsNothingBeyondTheLimits() {
+    QFETCH(float, n);
+    for (const Listing listing : {ListSums, ListProducts}) {
+        const Run run = RunListing(listing, n);
+        QCOMPARE(run.lines, QStringList{});
+        COMPARE_FLOAT_EXACTLY(run.candidate, 3.0F);
+        COMPARE_FLOAT_EXACTLY(run.partner, kUntouched);
+    }
+}
+
+void ListingsTest::refusesAboveTheLimit_data() {
+    QTest::addColumn<float>("n");
+    QTest::addColumn<bool>("refused");
+
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("the limit itself is taken") << kInputLimit << false;
+    QTest::newRow("next float above") << std::nextafter(kInputLimit, inf) << true;
+    QTest::newRow("2^31") << 2147483648.0F << true;
+    QTest::newRow("infinity") << inf << true;
+    QTest::newRow("-infinity") << -inf << false;
+    QTest::newRow("NaN is not above") << std::numeric_limits<float>::quiet_NaN() << false;
+    QTest::newRow("zero") << 0.0F << false;
+}
+
+void ListingsTest::refusesAboveTheLimit() {
+    QFETCH(float, n);
+    QFETCH(bool, refused);
+    QCOMPARE(ExceedsInputLimit(n), refused);
+}
+
+void ListingsTest::acceptsSumInput_data() {
+    QTest::addColumn<float>("n");
+    QTest::addColumn<bool>("accepted");
+
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("6, the smallest") << 6.0F << true;
+    QTest::newRow("7, odd") << 7.0F << false;
+    QTest::newRow("7.5 rounds to even 8") << 7.5F << true;
+    QTest::newRow("8.5 rounds to even 8") << 8.5F << true;
+    QTest::newRow("6.6 rounds to odd 7") << 6.6F << false;
+    QTest::newRow("6.4 rounds to 6") << 6.4F << true;
+    QTest::newRow("5.9 below 6, rounds to even 6") << 5.9F << false;
+    QTest::newRow("4, even but below 6") << 4.0F << false;
+    QTest::newRow("0, what empty text reads as") << 0.0F << false;
+    QTest::newRow("-8, even but negative") << -8.0F << false;
+    QTest::newRow("the limit") << kInputLimit << true;
+    QTest::newRow("largest float below 2^31, even") << 2147483520.0F << true;
+    QTest::newRow("2^31, cannot be rounded") << 2147483648.0F << false;
+    QTest::newRow("1e30") << 1e30F << false;
+    QTest::newRow("infinity") << inf << false;
+    QTest::newRow("-1e39 read as -infinity") << static_cast<float>(-1e39) << false;
+    QTest::newRow("-3e9, cannot be rounded") << -3e9F << false;
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << false;
+}
+
+void ListingsTest::acceptsSumInput() {
+    QFETCH(float, n);
+    QFETCH(bool, accepted);
+    QCOMPARE(AcceptsSumInput(n), accepted);
+}
+
+QTEST_GUILESS_MAIN(ListingsTest)
+#include "listings_test.moc"
