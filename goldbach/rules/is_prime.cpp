@@ -5,25 +5,25 @@
 #include <cmath>
 #include <cstdint>
 
-// The rule, read as a loop: h = x / 2 in float; try i = 2, 3, ... while i <= h
-// and stop at the first i that divides m = x rounded to a whole number; the
-// answer is whether i ended above h. So the answer is "d > h", where d is the
-// smallest divisor >= 2 of m, and false as soon as some divisor lies at or
-// below h.
+// The rule, read as a loop: h = x / 2 in float; try i = 2, 3, ... while
+// i <= h and stop at the first i that divides m, x rounded to a whole number;
+// the answer is whether i ended above h.
 //
-// Below 4, h is below 2 and the loop never runs: the answer is true without
-// rounding x (this also covers every negative value, -infinity and tiny
-// values). NaN gives h = NaN, no comparison with it holds, so the loop never
-// runs and "2 > NaN" is false.
+// If 2 <= h fails, the loop never runs and the answer is "2 > h": true below
+// 4 (every negative value, -infinity and tiny values among them), false for
+// NaN, where no comparison holds. Nothing is rounded then.
 //
-// From 4 on, m >= 4 and d is found by trial division up to sqrt(m): either a
-// divisor turns up there, which is the smallest one, or m has no divisor below
-// its square root and d = m itself. Comparing that d with h gives the loop's
-// answer without trying every i up to h.
+// From h >= 2 on, x >= 4 and so m >= 4. Let d be the smallest divisor >= 2 of
+// m. If d <= h, the loop stops at i = d, which is not above h: false. If
+// d > h, no i up to h divides m, the loop ends on the first whole number above
+// h: true. So the answer is "d > h", whatever the bound. Trial division by
+// i = 2, 3, ... while i * i <= m finds d whenever d <= sqrt(m); if it finds
+// none, m has no divisor up to its square root, so m is prime and d = m.
+// Comparing that d with h gives the loop's answer without trying every i up
+// to h.
 //
 // Values that cannot be rounded to 32 bits (2^31 and more, +infinity) are
-// even whole numbers in float, or the limit of them: 2 divides them and
-// 2 <= h, so they are not prime.
+// even whole numbers in float, or the limit of them: d = 2 <= h, not prime.
 bool IsPrime(float x) {
     const float h = x / 2.0F;
     if (!(h >= 2.0F)) {

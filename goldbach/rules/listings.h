@@ -17,6 +17,17 @@ bool ExceedsInputLimit(float n);
 // even. Values that cannot be rounded to a 32-bit whole number are not taken.
 bool AcceptsSumInput(float n);
 
+// Both listings run p = 3, 5, 7, ... in float while p <= a bound, try each p
+// with IsPrime, and hand every line to `sink` at once, in increasing order of
+// p; a line is NumberText(n), "=", NumberText(p), "+" or "*", NumberText(k).
+// `candidate` is the loop value: it ends on the first p above the bound (3 when
+// the loop does not run). `partner` is the last k computed and is left as it
+// was when no p is prime. While a line is handed over, both hold its p and k.
+//
+// Neither checks its input, but both list nothing (leaving candidate at 3 and
+// partner as it was) for n above kInputLimit, +infinity and NaN, so no float
+// can make them loop without end or fail.
+
 // Every odd prime p with 3 <= p <= n / 2, in increasing order, as the line
 // "n=p+k" with k = n - p. `candidate` is the loop value and `partner` the last
 // k computed; after the call they hold the listing's last values.
@@ -24,5 +35,7 @@ void ListSums(float n, float &candidate, float &partner, const LineSink &sink);
 
 // Every odd prime p with 3 <= p <= (n rounded) / 2 for which k = n / p is whole,
 // in increasing order, as the line "n=p*k". `candidate` is the loop value and
-// `partner` the quotient k, computed for every prime tried.
+// `partner` the quotient k, computed for every prime tried. The bound is the
+// rounded n halved and truncated towards zero (-7 gives -3); n below -2^31,
+// which cannot be rounded, lists nothing as well.
 void ListProducts(float n, float &candidate, float &partner, const LineSink &sink);

@@ -8,6 +8,9 @@
 // up to 16777216 in magnitude print plain ("␣10", "-3", "␣16777216"); others
 // with at most 7 significant digits and no trailing zeros ("␣7.5", "␣0.5"),
 // in E notation where the plain form would not fit ("␣1.677722E+07", "␣1E-05").
+// That is printf's "%.7G" (E form for decimal exponents below -4 or from 7 on,
+// a signed exponent of at least two digits) for all but the plain whole values.
+// Negative zero prints as "␣0", infinities as "␣INF" and "-INF", NaN as "␣NAN".
 std::string NumberText(float value);
 
 // The most characters NumberText gives: sign, 7 digits, point and an exponent

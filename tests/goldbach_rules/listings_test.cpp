@@ -30,6 +30,26 @@ Run RunListing(Listing listing, float n) {
     return run;
 }
 
+// Columns of a listing's table: its input, its lines, and the values it
+// leaves in candidate and partner.
+void AddListingColumns() {
+    QTest::addColumn<float>("n");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<float>("candidate");
+    QTest::addColumn<float>("partner");
+}
+
+void CheckListingRow(Listing listing) {
+    QFETCH(float, n);
+    QFETCH(QStringList, lines);
+    QFETCH(float, candidate);
+    QFETCH(float, partner);
+    const Run run = RunListing(listing, n);
+    QCOMPARE(run.lines, lines);
+    COMPARE_FLOAT_EXACTLY(run.candidate, candidate);
+    COMPARE_FLOAT_EXACTLY(run.partner, partner);
+}
+
 } // namespace
 
 class ListingsTest : public QObject {
@@ -51,11 +71,7 @@ private slots:
 };
 
 void ListingsTest::listsSums_data() {
-    QTest::addColumn<float>("n");
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<float>("candidate");
-    QTest::addColumn<float>("partner");
-
+    AddListingColumns();
     QTest::newRow("6, the smallest") << 6.0F << QStringList{" 6= 3+ 3"} << 5.0F << 3.0F;
     QTest::newRow("8") << 8.0F << QStringList{" 8= 3+ 5"} << 5.0F << 5.0F;
     QTest::newRow("10, two lines in order")
@@ -78,22 +94,11 @@ void ListingsTest::listsSums_data() {
 }
 
 void ListingsTest::listsSums() {
-    QFETCH(float, n);
-    QFETCH(QStringList, lines);
-    QFETCH(float, candidate);
-    QFETCH(float, partner);
-    const Run run = RunListing(ListSums, n);
-    QCOMPARE(run.lines, lines);
-    COMPARE_FLOAT_EXACTLY(run.candidate, candidate);
-    COMPARE_FLOAT_EXACTLY(run.partner, partner);
+    CheckListingRow(ListSums);
 }
 
 void ListingsTest::listsProducts_data() {
-    QTest::addColumn<float>("n");
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<float>("candidate");
-    QTest::addColumn<float>("partner");
-
+    AddListingColumns();
     QTest::newRow("9, a square") << 9.0F << QStringList{" 9= 3* 3"} << 5.0F << 3.0F;
     QTest::newRow("15, both orders")
         << 15.0F << QStringList{" 15= 3* 5", " 15= 5* 3"} << 9.0F << 15.0F / 7.0F;
@@ -118,14 +123,7 @@ void ListingsTest::listsProducts_data() {
 }
 
 void ListingsTest::listsProducts() {
-    QFETCH(float, n);
-    QFETCH(QStringList, lines);
-    QFETCH(float, candidate);
-    QFETCH(float, partner);
-    const Run run = RunListing(ListProducts, n);
-    QCOMPARE(run.lines, lines);
-    COMPARE_FLOAT_EXACTLY(run.candidate, candidate);
-    COMPARE_FLOAT_EXACTLY(run.partner, partner);
+    CheckListingRow(ListProducts);
 }
 
 // The window appends each line at once and keeps the loop's values: while a
