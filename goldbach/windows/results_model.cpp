@@ -7,8 +7,10 @@ int ResultsModel::rowCount(const QModelIndex &parent) const {
 }
 
 QVariant ResultsModel::data(const QModelIndex &index, int role) const {
-    // Screen readers read the display text too.
-    if (!index.isValid() || index.row() >= shownRows_ || role != Qt::DisplayRole) {
+    // Screen readers read the display text. The tooltip repeats the line,
+    // for lines too long for the width of the list.
+    if (!index.isValid() || index.row() >= shownRows_ ||
+        (role != Qt::DisplayRole && role != Qt::ToolTipRole)) {
         return {};
     }
     const auto row = static_cast<std::size_t>(index.row());

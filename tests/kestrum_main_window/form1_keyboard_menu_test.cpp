@@ -1,0 +1,187 @@
+// The main window from the keyboard and the menu bar: the focus order, Enter
+// and Esc in the entry box, the menu items that switch windows, and the two
+// ways of ending the program ("退出" and closing the window).
+
+#include "form1_driver.h"
+#include "kestrum_application.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// Counts the close events a widget receives.
+class CloseCounter : public QObject {
+public:
+    int closes = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Close) {
+            ++closes;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Asks the window to close the way a window manager does when the user
+// clicks the close button of its title bar.
+void sendCloseFromTitleBar(QWidget *window) {
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11 != nullptr);
+    xcb_connection_t *connection = x11->connection();
+    const auto atom = [connection](const char *name) {
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        const xcb_atom_t value = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return value;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+}
+
+} // namespace
+
+class Form1KeyboardMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setupKestrumApplication(*qApp); }
+
+    void focusOrder_data();
+    void focusOrder();
+    void enterAndEscapeStartNothing();
+    void menuItemSwitchesWindow_data();
+    void menuItemSwitchesWindow();
+    void endingClosesEveryWindow_data();
+    void endingClosesEveryWindow();
+};
+
+void Form1KeyboardMenuTest::focusOrder_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("Tab: forward, wrapping round to 验证1")
+        << Qt::KeyboardModifiers()
+        << QStringList{"Command2", "Text1", "Picture1", "L1", "List1", "Command3", "Command1"};
+    QTest::newRow("Shift+Tab: back, wrapping round to 验证1")
+        << Qt::KeyboardModifiers(Qt::ShiftModifier)
+        << QStringList{"Command3", "List1", "L1", "Picture1", "Text1", "Command2", "Command1"};
+}
+
+void Form1KeyboardMenuTest::focusOrder() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QStringList, order);
+    Form1Driver window;
+    window.control(QStringLiteral("Command1"))->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), window.control(QStringLiteral("Command1")));
+    for (const QString &next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        QTRY_COMPARE(QApplication::focusWidget(), window.control(next));
+    }
+}
+
+void Form1KeyboardMenuTest::enterAndEscapeStartNothing() {
+    Form1Driver window;
+    window.type(QStringLiteral("10"));
+    const MessageBoxSeen seen = runClosingMessageBox(
+        [&window] {
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                QTest::keyClick(window.text1(), key);
+            }
+        },
+        1000);
+    QVERIFY(!seen.shown);
+    QVERIFY(window.results().isEmpty());
+    QCOMPARE(window.text1()->text(), QStringLiteral("10"));
+    QVERIFY(window.form()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), window.text1());
+}
+
+void Form1KeyboardMenuTest::menuItemSwitchesWindow_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("windowName");
+    QTest::newRow("帮助 opens the Help window") << "vb4"
+                                                << "Form3";
+    QTest::newRow("关于 opens the About window") << "vb5"
+                                                 << "Form2";
+}
+
+void Form1KeyboardMenuTest::menuItemSwitchesWindow() {
+    QFETCH(QString, action);
+    QFETCH(QString, windowName);
+    Form1Driver window;
+    window.chooseMenuItem(QStringLiteral("vb3"), action);
+    QWidget *shown = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == windowName) {
+            shown = top;
+        }
+    }
+    QVERIFY(shown != nullptr);
+    QTRY_VERIFY(shown->isVisible());
+    QVERIFY(!window.form()->isVisible());
+}
+
+void Form1KeyboardMenuTest::endingClosesEveryWindow_data() {
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("退出 in the menu") << true;
+    QTest::newRow("close button of the title bar") << false;
+}
+
+void Form1KeyboardMenuTest::endingClosesEveryWindow() {
+    QFETCH(bool, fromMenu);
+    Form1Driver window;
+    Form1 *form = window.form();
+    // A Help window that exists but is hidden, as after "帮助" and "返回".
+    window.chooseMenuItem(QStringLiteral("vb3"), QStringLiteral("vb4"));
+    QWidget *help = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("Form3")) {
+            help = top;
+        }
+    }
+    QVERIFY(help != nullptr);
+    help->hide();
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    CloseCounter helpCloses;
+    help->installEventFilter(&helpCloses);
+
+    // The program's own event loop runs until the program ends; should it
+    // not end, the test stops the loop with another code.
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, form, [&window, form, fromMenu] {
+        if (fromMenu) {
+            window.chooseMenuItem(QStringLiteral("vb1"), QStringLiteral("vb2"));
+        } else {
+            sendCloseFromTitleBar(form);
+        }
+    });
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(quitting.count(), 1);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!help->isVisible());
+    QCOMPARE(helpCloses.closes, 1);
+}
+
+QTEST_MAIN(Form1KeyboardMenuTest)
+#include "form1_keyboard_menu_test.moc"
