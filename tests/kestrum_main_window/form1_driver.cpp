@@ -96,3 +96,21 @@ QStringList Form1Driver::results() const {
     }
     return lines;
 }
+
+QStringList Form1Driver::presetItems() const {
+    QStringList items;
+    for (int row = 0; row < list1()->count(); ++row) {
+        items << list1()->item(row)->text();
+    }
+    return items;
+}
+
+QWidget *Form1Driver::topLevelWindow(const QString &name) {
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->objectName() == name) {
+            return window;
+        }
+    }
+    return nullptr;
+}

@@ -43,6 +43,11 @@ public:
 
     // Every line of the results list, in order.
     [[nodiscard]] QStringList results() const;
+    // Every item of the preset list, in order.
+    [[nodiscard]] QStringList presetItems() const;
+
+    // The program's top-level window of this name, nullptr while it has none.
+    [[nodiscard]] static QWidget *topLevelWindow(const QString &name);
 
 private:
     std::unique_ptr<Form1> form_;

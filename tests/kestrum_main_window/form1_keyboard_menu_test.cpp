@@ -128,12 +128,7 @@ void Form1KeyboardMenuTest::menuItemSwitchesWindow() {
     QFETCH(QString, windowName);
     Form1Driver window;
     window.chooseMenuItem(QStringLiteral("vb3"), action);
-    QWidget *shown = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == windowName) {
-            shown = top;
-        }
-    }
+    QWidget *shown = Form1Driver::topLevelWindow(windowName);
     QVERIFY(shown != nullptr);
     QTRY_VERIFY(shown->isVisible());
     QVERIFY(!window.form()->isVisible());
@@ -151,12 +146,7 @@ void Form1KeyboardMenuTest::endingClosesEveryWindow() {
     Form1 *form = window.form();
     // A Help window that exists but is hidden, as after "帮助" and "返回".
     window.chooseMenuItem(QStringLiteral("vb3"), QStringLiteral("vb4"));
-    QWidget *help = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("Form3")) {
-            help = top;
-        }
-    }
+    QWidget *help = Form1Driver::topLevelWindow(QStringLiteral("Form3"));
     QVERIFY(help != nullptr);
     help->hide();
     form->show();

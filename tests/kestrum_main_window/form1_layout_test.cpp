@@ -55,14 +55,6 @@ QString shownText(QWidget *widget) {
     return QStringLiteral("-0123456789.=+*E");
 }
 
-QStringList presetItems(QListWidget *list) {
-    QStringList items;
-    for (int row = 0; row < list->count(); ++row) {
-        items << list->item(row)->text();
-    }
-    return items;
-}
-
 } // namespace
 
 class Form1LayoutTest : public QObject {
@@ -303,7 +295,7 @@ void Form1LayoutTest::presetListStructure() {
     Form1Driver window;
     QListWidget *list = window.list1();
     QVERIFY(!list->isSortingEnabled());
-    const QStringList items = presetItems(list);
+    const QStringList items = window.presetItems();
     QCOMPARE(items.size(), 21);
     QCOMPARE(items[0], QStringLiteral("  哥德巴赫猜想:"));
     QCOMPARE(items[1], QStringLiteral(" "));

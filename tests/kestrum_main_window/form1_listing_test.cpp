@@ -227,10 +227,7 @@ void Form1ListingTest::windowValuesAfterListing() {
 
 void Form1ListingTest::resetClearsResultsEntryAndValues() {
     Form1Driver window;
-    QStringList preset;
-    for (int row = 0; row < window.list1()->count(); ++row) {
-        preset << window.list1()->item(row)->text();
-    }
+    const QStringList preset = window.presetItems();
     window.type(QStringLiteral("100"));
     window.click(kSums);
     window.type(QStringLiteral("95"));
@@ -244,11 +241,7 @@ void Form1ListingTest::resetClearsResultsEntryAndValues() {
     QCOMPARE(window.form()->number(), 0.0F);
     QCOMPARE(window.form()->candidate(), 0.0F);
     QCOMPARE(window.form()->partner(), 0.0F);
-    QStringList after;
-    for (int row = 0; row < window.list1()->count(); ++row) {
-        after << window.list1()->item(row)->text();
-    }
-    QCOMPARE(after, preset);
+    QCOMPARE(window.presetItems(), preset);
 
     // The list takes new lines again after the reset.
     window.type(QStringLiteral("8"));
