@@ -170,7 +170,7 @@ void LayoutTest::controlsHaveAccessibleNames_data() {
     QTest::newRow("box c") << u"Text3"_s << u"常数项 c"_s << QAccessible::EditableText;
     QTest::newRow("plot button") << u"Command1"_s << u"函数图象"_s << QAccessible::Button;
     QTest::newRow("clear button") << u"Command2"_s << u"清屏"_s << QAccessible::Button;
-    QTest::newRow("surface is a chart") << u"Pic"_s << u"函数图象"_s << QAccessible::Chart;
+    QTest::newRow("surface is a chart") << u"Pic"_s << u"函数图象绘图区"_s << QAccessible::Chart;
     QTest::newRow("label speaks its text")
         << u"Label4"_s << u"清输入二次函数的系数"_s << QAccessible::StaticText;
 }
