@@ -71,7 +71,9 @@ private:
     std::size_t pos_ = 0;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Exponents are saturated here: beyond this every nonzero mantissa that fits in
 // memory has already overflowed or underflowed double.
@@ -151,8 +153,8 @@ double TextToNumber(std::string_view utf8Text) {
 
     const std::string digits = mantissa + 'e' + std::to_string(exponent);
     double value = 0.0;
-    const auto result =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                        std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         value = magnitude + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
