@@ -5,14 +5,12 @@
 #include "form3.h"
 #include "gui_test_support.h"
 #include "kestrum_application.h"
-#include "kestrum_session.h"
+#include "kestrum_driver.h"
 
-#include <QAbstractItemModel>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
-#include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -30,20 +28,11 @@ namespace {
 // The names of the visible windows, for comparing against the one expected.
 QString visibleWindowNames() {
     QStringList names;
-    const QWidgetList shown = KestrumSession::visibleWindows();
+    const QWidgetList shown = KestrumDriver::visibleWindows();
     for (const QWidget *window : shown) {
         names << window->objectName();
     }
     return names.join(QLatin1Char(','));
-}
-
-QStringList rowsOf(const QListView *list) {
-    QStringList rows;
-    const QAbstractItemModel *model = list->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        rows << model->index(row, 0).data().toString();
-    }
-    return rows;
 }
 
 int leadingSpaces(const QString &line) {
@@ -151,12 +140,12 @@ private:
     // The same for the window of the current data row (columns action, window).
     QWidget *openRowWindow();
 
-    std::unique_ptr<KestrumSession> session_;
+    std::unique_ptr<KestrumDriver> session_;
 };
 
 void HelpAboutTest::initTestCase() {
     setupKestrumApplication(*qApp);
-    session_ = std::make_unique<KestrumSession>();
+    session_ = std::make_unique<KestrumDriver>();
 }
 
 void HelpAboutTest::init() {
@@ -166,14 +155,14 @@ void HelpAboutTest::init() {
 void HelpAboutTest::cleanup() {
     // A failed test may leave a secondary window up, or none: go back the
     // user's way where possible.
-    const QWidgetList shown = KestrumSession::visibleWindows();
+    const QWidgetList shown = KestrumDriver::visibleWindows();
     for (QWidget *window : shown) {
-        if (window != session_->mainWindow()) {
+        if (window != session_->form1()) {
             session_->clickBack(window);
         }
     }
     if (shown.isEmpty()) {
-        session_->mainWindow()->show();
+        session_->form1()->show();
     }
 }
 
@@ -182,7 +171,7 @@ void HelpAboutTest::cleanupTestCase() {
 }
 
 QWidget *HelpAboutTest::open(const QString &actionName, const QString &windowName) {
-    QWidget *window = session_->chooseFromMenu(actionName);
+    QWidget *window = session_->openFromMenu(actionName);
     if (window == nullptr || window->objectName() != windowName) {
         qWarning("%s did not show only %s but: %s", qPrintable(actionName), qPrintable(windowName),
                  qPrintable(visibleWindowNames()));
@@ -198,15 +187,9 @@ QWidget *HelpAboutTest::openRowWindow() {
 }
 
 void HelpAboutTest::helpThenBackKeepsMainWindow() {
-    Form1 *form1 = session_->mainWindow();
-    auto *entry = control<QLineEdit>(form1, "Text1");
-    auto *results = control<QListView>(form1, "L1");
-    QTest::mouseClick(entry, Qt::LeftButton);
-    entry->selectAll();
-    QTest::keyClick(entry, Qt::Key_Delete);
-    QTest::keyClicks(entry, QStringLiteral("10"));
-    QTest::mouseClick(control<QPushButton>(form1, "Command1"), Qt::LeftButton);
-    const QStringList listed = rowsOf(results);
+    session_->type(QStringLiteral("10"));
+    session_->click(QStringLiteral("Command1"));
+    const QStringList listed = session_->results();
     QCOMPARE(listed.mid(listed.size() - 2),
              (QStringList{QStringLiteral(" 10= 3+ 7"), QStringLiteral(" 10= 5+ 5")}));
 
@@ -220,9 +203,9 @@ void HelpAboutTest::helpThenBackKeepsMainWindow() {
              (QStringList{QStringLiteral("show Form3"), QStringLiteral("hide Form1"),
                           QStringLiteral("hide Form3"), QStringLiteral("show Form1")}));
 
-    QCOMPARE(entry->text(), QStringLiteral("10"));
-    QCOMPARE(rowsOf(results), listed);
-    QCOMPARE(form1->number(), 10.0F);
+    QCOMPARE(session_->text1()->text(), QStringLiteral("10"));
+    QCOMPARE(session_->results(), listed);
+    QCOMPARE(session_->form1()->number(), 10.0F);
 }
 
 void HelpAboutTest::closingThroughTitleBarGoesBack_data() {
@@ -237,7 +220,7 @@ void HelpAboutTest::closingThroughTitleBarGoesBack() {
     // close() sends the same close event as the title bar's close button.
     QVERIFY(secondary->close());
     QCOMPARE(visibleWindowNames(), QStringLiteral("Form1"));
-    KestrumSession::waitForSwitch(secondary, session_->mainWindow());
+    KestrumDriver::waitForSwitch(secondary, session_->form1());
     QVERIFY(secondary != nullptr);
     QCOMPARE(lastClosed.count(), 0);
 
@@ -360,7 +343,7 @@ void HelpAboutTest::aboutButtonLiesOnTopAndWorks() {
     // delivers one, reaches the button and not the box under it.
     QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, middle);
     QCOMPARE(visibleWindowNames(), QStringLiteral("Form1"));
-    KestrumSession::waitForSwitch(about, session_->mainWindow());
+    KestrumDriver::waitForSwitch(about, session_->form1());
 }
 
 void HelpAboutTest::windows_data() {
@@ -425,7 +408,7 @@ void HelpAboutTest::controls() {
     QFETCH(double, pointSize);
     QWidget *secondary = openRowWindow();
     QVERIFY(secondary != nullptr);
-    auto *widget = control<QWidget>(secondary, qPrintable(name));
+    auto *widget = control<QWidget>(secondary, name);
 
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(widget->accessibleName(), accessibleName);
@@ -491,7 +474,7 @@ void HelpAboutTest::keyboardOrder() {
     // The button answers the space bar.
     QTest::keyClick(back, Qt::Key_Space);
     QCOMPARE(visibleWindowNames(), QStringLiteral("Form1"));
-    KestrumSession::waitForSwitch(secondary, session_->mainWindow());
+    KestrumDriver::waitForSwitch(secondary, session_->form1());
 }
 
 void HelpAboutTest::reopeningKeepsWindowAndEdits_data() {

@@ -2,8 +2,8 @@
 // and Esc in the entry box, the menu items that switch windows, and the two
 // ways of ending the program ("退出" and closing the window).
 
-#include "form1_driver.h"
 #include "kestrum_application.h"
+#include "kestrum_driver.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -88,7 +88,7 @@ void Form1KeyboardMenuTest::focusOrder_data() {
 void Form1KeyboardMenuTest::focusOrder() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QStringList, order);
-    Form1Driver window;
+    KestrumDriver window;
     window.control(QStringLiteral("Command1"))->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), window.control(QStringLiteral("Command1")));
     for (const QString &next : order) {
@@ -98,7 +98,7 @@ void Form1KeyboardMenuTest::focusOrder() {
 }
 
 void Form1KeyboardMenuTest::enterAndEscapeStartNothing() {
-    Form1Driver window;
+    KestrumDriver window;
     window.type(QStringLiteral("10"));
     const MessageBoxSeen seen = runClosingMessageBox(
         [&window] {
@@ -110,7 +110,7 @@ void Form1KeyboardMenuTest::enterAndEscapeStartNothing() {
     QVERIFY(!seen.shown);
     QVERIFY(window.results().isEmpty());
     QCOMPARE(window.text1()->text(), QStringLiteral("10"));
-    QVERIFY(window.form()->isVisible());
+    QVERIFY(window.form1()->isVisible());
     QCOMPARE(QApplication::focusWidget(), window.text1());
 }
 
@@ -126,12 +126,12 @@ void Form1KeyboardMenuTest::menuItemSwitchesWindow_data() {
 void Form1KeyboardMenuTest::menuItemSwitchesWindow() {
     QFETCH(QString, action);
     QFETCH(QString, windowName);
-    Form1Driver window;
+    KestrumDriver window;
     window.chooseMenuItem(QStringLiteral("vb3"), action);
-    QWidget *shown = Form1Driver::topLevelWindow(windowName);
+    QWidget *shown = KestrumDriver::topLevelWindow(windowName);
     QVERIFY(shown != nullptr);
     QTRY_VERIFY(shown->isVisible());
-    QVERIFY(!window.form()->isVisible());
+    QVERIFY(!window.form1()->isVisible());
 }
 
 void Form1KeyboardMenuTest::endingClosesEveryWindow_data() {
@@ -142,16 +142,15 @@ void Form1KeyboardMenuTest::endingClosesEveryWindow_data() {
 
 void Form1KeyboardMenuTest::endingClosesEveryWindow() {
     QFETCH(bool, fromMenu);
-    Form1Driver window;
-    Form1 *form = window.form();
+    KestrumDriver window;
+    Form1 *form = window.form1();
     // A Help window that exists but is hidden, as after "帮助" and "返回".
     window.chooseMenuItem(QStringLiteral("vb3"), QStringLiteral("vb4"));
-    QWidget *help = Form1Driver::topLevelWindow(QStringLiteral("Form3"));
+    QWidget *help = KestrumDriver::topLevelWindow(QStringLiteral("Form3"));
     QVERIFY(help != nullptr);
     help->hide();
     form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    QVERIFY(makeWindowActive(form));
     CloseCounter helpCloses;
     help->installEventFilter(&helpCloses);
 

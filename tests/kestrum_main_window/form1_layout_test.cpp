@@ -2,8 +2,8 @@
 // fonts and the faces that stand in for them, colours, texts, the preset
 // list, the photograph and the names a screen reader reads. Saves screenshots.
 
-#include "form1_driver.h"
 #include "kestrum_application.h"
+#include "kestrum_driver.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -82,8 +82,8 @@ private slots:
 };
 
 void Form1LayoutTest::clientAreaIsFixed() {
-    Form1Driver window;
-    Form1 *form = window.form();
+    KestrumDriver window;
+    Form1 *form = window.form1();
     QCOMPARE(form->centralWidget()->size(), QSize(472, 625));
     QCOMPARE(form->centralWidget()->y(), form->menuBar()->height());
     QCOMPARE(form->size(), QSize(472, 625 + form->menuBar()->height()));
@@ -113,7 +113,7 @@ void Form1LayoutTest::controlGeometry_data() {
 void Form1LayoutTest::controlGeometry() {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
-    Form1Driver window;
+    KestrumDriver window;
     const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
     QCOMPARE(window.control(name)->geometry(), pixels);
     QVERIFY(window.control(name)->isVisible());
@@ -130,14 +130,14 @@ void Form1LayoutTest::labelsSizedToTheirText_data() {
 void Form1LayoutTest::labelsSizedToTheirText() {
     QFETCH(QString, name);
     QFETCH(QPoint, twips);
-    Form1Driver window;
+    KestrumDriver window;
     auto *label = qobject_cast<QLabel *>(window.control(name));
     QCOMPARE(label->pos(), twips / 15);
     QCOMPARE(label->size(), label->sizeHint());
     const QFontMetrics metrics(label->font());
     QVERIFY(label->width() >= metrics.horizontalAdvance(label->text()));
     QVERIFY(label->height() >= metrics.height());
-    QVERIFY(label->geometry().right() < window.form()->centralWidget()->width());
+    QVERIFY(label->geometry().right() < window.form1()->centralWidget()->width());
 }
 
 void Form1LayoutTest::fonts_data() {
@@ -183,7 +183,7 @@ void Form1LayoutTest::fonts() {
     QFETCH(double, points);
     QFETCH(bool, bold);
     QFETCH(QStringList, faces);
-    Form1Driver window;
+    KestrumDriver window;
     QWidget *control = window.control(name);
     const QFont font = control->font();
     QCOMPARE(font.family(), family);
@@ -206,7 +206,7 @@ void Form1LayoutTest::textColours_data() {
 void Form1LayoutTest::textColours() {
     QFETCH(QString, name);
     QFETCH(QColor, colour);
-    Form1Driver window;
+    KestrumDriver window;
     QWidget *label = window.control(name);
     QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText), colour);
     QCOMPARE(label->palette().color(QPalette::Inactive, QPalette::WindowText), colour);
@@ -249,8 +249,8 @@ void Form1LayoutTest::captions_data() {
 void Form1LayoutTest::captions() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    Form1Driver window;
-    Form1 *form = window.form();
+    KestrumDriver window;
+    Form1 *form = window.form1();
     QString shown;
     if (name == QLatin1String("Form1")) {
         shown = form->windowTitle();
@@ -265,8 +265,8 @@ void Form1LayoutTest::captions() {
 }
 
 void Form1LayoutTest::noAccessKeysOrShortcuts() {
-    Form1Driver window;
-    Form1 *form = window.form();
+    KestrumDriver window;
+    Form1 *form = window.form1();
     // The menu bar in order: two menus, then their items.
     const auto menus = form->menuBar()->actions();
     QCOMPARE(menus.size(), 2);
@@ -292,7 +292,7 @@ void Form1LayoutTest::noAccessKeysOrShortcuts() {
 }
 
 void Form1LayoutTest::presetListStructure() {
-    Form1Driver window;
+    KestrumDriver window;
     QListWidget *list = window.list1();
     QVERIFY(!list->isSortingEnabled());
     const QStringList items = window.presetItems();
@@ -331,7 +331,7 @@ void Form1LayoutTest::photograph() {
     QCOMPARE(photo.size(), QSize(270, 168));
     QVERIFY(photo.isGrayscale());
 
-    Form1Driver window;
+    KestrumDriver window;
     auto *picture = qobject_cast<QLabel *>(window.control(QStringLiteral("Picture1")));
     QCOMPARE(picture->pixmap().size(), QSize(270, 168));
     QVERIFY(!picture->hasScaledContents());
@@ -345,7 +345,7 @@ void Form1LayoutTest::photograph() {
 }
 
 void Form1LayoutTest::resultsListIsOneRowWithArrows() {
-    Form1Driver window;
+    KestrumDriver window;
     window.type(QStringLiteral("10"));
     window.click(QStringLiteral("Command1"));
     QListView *list = window.l1();
@@ -367,8 +367,8 @@ void Form1LayoutTest::resultsListIsOneRowWithArrows() {
 }
 
 void Form1LayoutTest::everyControlHasAnAccessibleName() {
-    Form1Driver window;
-    const auto controls = window.form()->centralWidget()->findChildren<QWidget *>(
+    KestrumDriver window;
+    const auto controls = window.form1()->centralWidget()->findChildren<QWidget *>(
         QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(controls.size(), 12);
     for (QWidget *control : controls) {
@@ -380,8 +380,8 @@ void Form1LayoutTest::everyControlHasAnAccessibleName() {
 }
 
 void Form1LayoutTest::screenshots() {
-    Form1Driver window;
-    QVERIFY(!saveScreenshot(window.form(), QStringLiteral("kestrum_form1_start")).isEmpty());
+    KestrumDriver window;
+    QVERIFY(!saveScreenshot(window.form1(), QStringLiteral("kestrum_form1_start")).isEmpty());
     for (const char *entry : {"10", "8"}) {
         window.type(QString::fromLatin1(entry));
         window.click(QStringLiteral("Command1"));
@@ -389,7 +389,7 @@ void Form1LayoutTest::screenshots() {
     window.type(QStringLiteral("95"));
     window.click(QStringLiteral("Command3"));
     QCOMPARE(window.results().size(), 5);
-    QVERIFY(!saveScreenshot(window.form(), QStringLiteral("kestrum_form1_results")).isEmpty());
+    QVERIFY(!saveScreenshot(window.form1(), QStringLiteral("kestrum_form1_results")).isEmpty());
 }
 
 QTEST_MAIN(Form1LayoutTest)

@@ -2,8 +2,8 @@
 // what each entry gives on "验证1" and "验证2", the messages, the results list
 // over several runs, the reset and the window values.
 
-#include "form1_driver.h"
 #include "kestrum_application.h"
+#include "kestrum_driver.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -54,14 +54,14 @@ private slots:
 };
 
 void Form1ListingTest::startState() {
-    Form1Driver window;
+    KestrumDriver window;
     QTRY_COMPARE(QApplication::focusWidget(), window.text1());
     QVERIFY(window.text1()->text().isEmpty());
     QVERIFY(window.results().isEmpty());
     QCOMPARE(window.list1()->count(), 21);
-    QCOMPARE(window.form()->number(), 0.0F);
-    QCOMPARE(window.form()->candidate(), 0.0F);
-    QCOMPARE(window.form()->partner(), 0.0F);
+    QCOMPARE(window.form1()->number(), 0.0F);
+    QCOMPARE(window.form1()->candidate(), 0.0F);
+    QCOMPARE(window.form1()->partner(), 0.0F);
 }
 
 void Form1ListingTest::entryOnButton_data() {
@@ -158,7 +158,7 @@ void Form1ListingTest::entryOnButton() {
     QFETCH(QString, entryAfter);
     QFETCH(QString, focusAfter);
 
-    Form1Driver window;
+    KestrumDriver window;
     window.type(entry);
     const MessageBoxSeen seen = window.clickExpectingMessage(buttonName);
 
@@ -176,7 +176,7 @@ void Form1ListingTest::entryOnButton() {
 }
 
 void Form1ListingTest::resultsAccumulateOverRuns() {
-    Form1Driver window;
+    KestrumDriver window;
     window.type(QStringLiteral("10"));
     window.click(kSums);
     window.type(QStringLiteral("8"));
@@ -217,16 +217,16 @@ void Form1ListingTest::windowValuesAfterListing() {
     QFETCH(float, candidate);
     QFETCH(float, partner);
 
-    Form1Driver window;
+    KestrumDriver window;
     window.type(entry);
     window.click(buttonName);
-    QCOMPARE(window.form()->number(), number);
-    QCOMPARE(window.form()->candidate(), candidate);
-    QCOMPARE(window.form()->partner(), partner);
+    QCOMPARE(window.form1()->number(), number);
+    QCOMPARE(window.form1()->candidate(), candidate);
+    QCOMPARE(window.form1()->partner(), partner);
 }
 
 void Form1ListingTest::resetClearsResultsEntryAndValues() {
-    Form1Driver window;
+    KestrumDriver window;
     const QStringList preset = window.presetItems();
     window.type(QStringLiteral("100"));
     window.click(kSums);
@@ -238,9 +238,9 @@ void Form1ListingTest::resetClearsResultsEntryAndValues() {
     QVERIFY(window.results().isEmpty());
     QVERIFY(window.text1()->text().isEmpty());
     QTRY_COMPARE(QApplication::focusWidget(), window.text1());
-    QCOMPARE(window.form()->number(), 0.0F);
-    QCOMPARE(window.form()->candidate(), 0.0F);
-    QCOMPARE(window.form()->partner(), 0.0F);
+    QCOMPARE(window.form1()->number(), 0.0F);
+    QCOMPARE(window.form1()->candidate(), 0.0F);
+    QCOMPARE(window.form1()->partner(), 0.0F);
     QCOMPARE(window.presetItems(), preset);
 
     // The list takes new lines again after the reset.
@@ -250,14 +250,14 @@ void Form1ListingTest::resetClearsResultsEntryAndValues() {
 }
 
 void Form1ListingTest::largestAcceptedNumber() {
-    Form1Driver window;
+    KestrumDriver window;
     window.type(QStringLiteral("16777216"));
     window.click(kSums);
     const QStringList lines = window.results();
     QCOMPARE(lines.size(), 564162);
     QCOMPARE(lines.first(), QStringLiteral(" 16777216= 3+ 16777213"));
     QCOMPARE(lines.last(), QStringLiteral(" 16777216= 8388593+ 8388623"));
-    QCOMPARE(window.form()->candidate(), 8388609.0F);
+    QCOMPARE(window.form1()->candidate(), 8388609.0F);
 
     // The window stays usable: the list scrolls to its end and back, and the
     // next listing is appended after the last line.
@@ -271,7 +271,7 @@ void Form1ListingTest::largestAcceptedNumber() {
 }
 
 void Form1ListingTest::resultsListStepsThroughLinesWithItsArrows() {
-    Form1Driver window;
+    KestrumDriver window;
     window.type(QStringLiteral("100"));
     window.click(kSums);
     QListView *list = window.l1();
@@ -311,7 +311,7 @@ void Form1ListingTest::resultsListStepsThroughLinesWithItsArrows() {
 }
 
 void Form1ListingTest::screenReaderReadsEveryResultLine() {
-    Form1Driver window;
+    KestrumDriver window;
     window.type(QStringLiteral("10"));
     window.click(kSums);
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window.l1());

@@ -5,15 +5,13 @@
 
 #include "gui_test_support.h"
 #include "kestrum_application.h"
-#include "kestrum_session.h"
+#include "kestrum_driver.h"
 #include "window_checks.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTest>
 
 Q_DECLARE_METATYPE(ControlKind)
@@ -35,17 +33,17 @@ private:
     // The window named Form1, or Form3/Form2 opened through the menu.
     QWidget *open(const QString &window);
 
-    std::unique_ptr<KestrumSession> session_;
+    std::unique_ptr<KestrumDriver> session_;
 };
 
 void KestrumScalingAccessibilityTest::initTestCase() {
     setupKestrumApplication(*qApp);
-    session_ = std::make_unique<KestrumSession>();
+    session_ = std::make_unique<KestrumDriver>();
 }
 
 void KestrumScalingAccessibilityTest::cleanup() {
-    for (QWidget *shown : KestrumSession::visibleWindows()) {
-        if (shown != session_->mainWindow()) {
+    for (QWidget *shown : KestrumDriver::visibleWindows()) {
+        if (shown != session_->form1()) {
             session_->clickBack(shown);
         }
     }
@@ -53,12 +51,12 @@ void KestrumScalingAccessibilityTest::cleanup() {
 
 QWidget *KestrumScalingAccessibilityTest::open(const QString &window) {
     if (window == QLatin1String("Form3")) {
-        return session_->chooseFromMenu(QStringLiteral("vb4"));
+        return session_->openFromMenu(QStringLiteral("vb4"));
     }
     if (window == QLatin1String("Form2")) {
-        return session_->chooseFromMenu(QStringLiteral("vb5"));
+        return session_->openFromMenu(QStringLiteral("vb5"));
     }
-    return session_->mainWindow();
+    return session_->form1();
 }
 
 void KestrumScalingAccessibilityTest::windowScalesCleanly_data() {
@@ -116,35 +114,29 @@ void KestrumScalingAccessibilityTest::controlTellsNameAndValue() {
     QVERIFY2(widget != nullptr, qPrintable(control));
     if (kind == ControlKind::Entry) {
         // The value read out must be what the user typed.
-        QTest::mouseClick(widget, Qt::LeftButton);
-        static_cast<QLineEdit *>(widget)->clear();
-        QTest::keyClicks(widget, QStringLiteral("12.5"));
+        session_->type(QStringLiteral("12.5"));
     }
     const QStringList problems = accessibilityProblems(widget, kind);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 void KestrumScalingAccessibilityTest::everyResultLineIsReadable() {
-    Form1 *form1 = session_->mainWindow();
-    auto *entry = control<QLineEdit>(form1, "Text1");
-    auto *results = control<QListView>(form1, "L1");
-    QTest::mouseClick(control<QPushButton>(form1, "Command2"), Qt::LeftButton); // 初始化
-    QTest::keyClicks(entry, QStringLiteral("10"));
-    QTest::mouseClick(control<QPushButton>(form1, "Command1"), Qt::LeftButton); // 验证1
-    entry->clear();
-    QTest::keyClicks(entry, QStringLiteral("8"));
-    QTest::mouseClick(control<QPushButton>(form1, "Command1"), Qt::LeftButton);
+    session_->click(QStringLiteral("Command2")); // 初始化
+    session_->type(QStringLiteral("10"));
+    session_->click(QStringLiteral("Command1")); // 验证1
+    session_->type(QStringLiteral("8"));
+    session_->click(QStringLiteral("Command1"));
 
     // The list is one row high; the reader still gets every line, in order.
     const QStringList expected{QStringLiteral(" 10= 3+ 7"), QStringLiteral(" 10= 5+ 5"),
                                QStringLiteral(" 8= 3+ 5")};
-    QCOMPARE(accessibleRows(results), expected);
-    const QStringList problems = accessibilityProblems(results, ControlKind::List);
+    QCOMPARE(accessibleRows(session_->l1()), expected);
+    const QStringList problems = accessibilityProblems(session_->l1(), ControlKind::List);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 void KestrumScalingAccessibilityTest::menuItemsAreNamed() {
-    Form1 *form1 = session_->mainWindow();
+    Form1 *form1 = session_->form1();
     QCOMPARE(accessibleItemNames(form1->menuBar()),
              (QStringList{QStringLiteral("哥得巴赫猜想"), QStringLiteral("使用说明")}));
     QCOMPARE(accessibleItemNames(control<QMenu>(form1, "vb1")),

@@ -2,6 +2,7 @@
 
 #include "application_setup.h"
 #include "form1.h"
+#include "gui_test_support.h"
 #include "plot_surface.h"
 
 #include <QApplication>
@@ -34,11 +35,7 @@ void setUpParabixApplication() {
 
 ParabixWindow::ParabixWindow() : form_(std::make_unique<Form1>()) {
     form_->show();
-    // Xvfb runs no window manager to activate a new window.
-    form_->activateWindow();
-    if (!QTest::qWaitForWindowActive(form_.get())) {
-        qWarning("the Parabix window did not become active");
-    }
+    makeWindowActive(form_.get());
 }
 
 ParabixWindow::~ParabixWindow() = default;

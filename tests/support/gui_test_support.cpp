@@ -9,6 +9,15 @@
 #include <QTimer>
 #include <QWidget>
 
+bool makeWindowActive(QWidget *window) {
+    window->activateWindow();
+    if (!QTest::qWaitForWindowExposed(window) || !QTest::qWaitForWindowActive(window)) {
+        qWarning("%s did not become the active window", qPrintable(window->objectName()));
+        return false;
+    }
+    return true;
+}
+
 QString saveScreenshot(QWidget *window, const QString &name) {
     const QString dir = QStringLiteral(SCREENSHOT_DIR);
     QDir().mkpath(dir);

@@ -8,6 +8,11 @@
 
 class QWidget;
 
+// Asks for the window to be made active, as a desktop's window manager does
+// for a new window (the test display runs none), and waits until it is on the
+// screen and active. Warns and returns false if it did not become active.
+bool makeWindowActive(QWidget *window);
+
 // Saves what the window shows (client area, menu bar included) as
 // <build folder>/screenshots/<name>.png and returns the file's path.
 QString saveScreenshot(QWidget *window, const QString &name);

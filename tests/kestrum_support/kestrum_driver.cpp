@@ -1,0 +1,150 @@
+#include "kestrum_driver.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+// The program's top-level windows for which `wanted` holds, in Qt's order.
+QWidgetList topLevelWindowsWhere(const std::function<bool(const QWidget *)> &wanted) {
+    QWidgetList found;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget *window : all) {
+        if (wanted(window)) {
+            found << window;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+KestrumDriver::KestrumDriver() : form1_(std::make_unique<Form1>()) {
+    form1_->Form_Load();
+    makeWindowActive(form1_.get());
+}
+
+KestrumDriver::~KestrumDriver() = default;
+
+QWidget *KestrumDriver::control(const QString &name) const {
+    return ::control<QWidget>(form1_.get(), name);
+}
+
+QLineEdit *KestrumDriver::text1() const {
+    return ::control<QLineEdit>(form1_.get(), QStringLiteral("Text1"));
+}
+
+QListView *KestrumDriver::l1() const {
+    return ::control<QListView>(form1_.get(), QStringLiteral("L1"));
+}
+
+QListWidget *KestrumDriver::list1() const {
+    return ::control<QListWidget>(form1_.get(), QStringLiteral("List1"));
+}
+
+QPushButton *KestrumDriver::button(const QString &name) const {
+    return ::control<QPushButton>(form1_.get(), name);
+}
+
+void KestrumDriver::type(const QString &text) {
+    QLineEdit *box = text1();
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+void KestrumDriver::click(const QString &buttonName) {
+    const MessageBoxSeen seen = clickExpectingMessage(buttonName);
+    QVERIFY2(!seen.shown, qPrintable(QStringLiteral("unexpected message: ") + seen.text));
+}
+
+MessageBoxSeen KestrumDriver::clickExpectingMessage(const QString &buttonName) {
+    QPushButton *target = button(buttonName);
+    // A short wait when no box is expected: the handlers open theirs at once.
+    const MessageBoxSeen seen =
+        runClosingMessageBox([target] { QTest::mouseClick(target, Qt::LeftButton); }, 1000);
+    if (seen.shown) {
+        // A window manager gives the keyboard back to the window under a box
+        // that closes; the test display has none.
+        makeWindowActive(form1_.get());
+    }
+    return seen;
+}
+
+void KestrumDriver::chooseMenuItem(const QString &menuName, const QString &actionName) {
+    QMenuBar *bar = form1_->menuBar();
+    auto *menu = form1_->findChild<QMenu *>(menuName);
+    auto *action = form1_->findChild<QAction *>(actionName);
+    QVERIFY2(menu != nullptr && action != nullptr && menu->actions().contains(action),
+             qPrintable(QStringLiteral("no item %1 under %2").arg(actionName, menuName)));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+QWidget *KestrumDriver::openFromMenu(const QString &actionName) {
+    chooseMenuItem(QStringLiteral("vb3"), actionName);
+    const QWidgetList shown = visibleWindows();
+    if (QTest::currentTestFailed() || shown.size() != 1) {
+        return nullptr;
+    }
+    waitForSwitch(form1_.get(), shown.first());
+    return shown.first();
+}
+
+void KestrumDriver::clickBack(QWidget *secondary) {
+    QTest::mouseClick(::control<QPushButton>(secondary, QStringLiteral("Command1")),
+                      Qt::LeftButton);
+    waitForSwitch(secondary, form1_.get());
+}
+
+QStringList KestrumDriver::results() const {
+    const QAbstractItemModel *model = l1()->model();
+    QStringList lines;
+    lines.reserve(model->rowCount());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        lines << model->index(row, 0).data().toString();
+    }
+    return lines;
+}
+
+QStringList KestrumDriver::presetItems() const {
+    QStringList items;
+    for (int row = 0; row < list1()->count(); ++row) {
+        items << list1()->item(row)->text();
+    }
+    return items;
+}
+
+QWidget *KestrumDriver::topLevelWindow(const QString &name) {
+    const QWidgetList named = topLevelWindowsWhere(
+        [&name](const QWidget *window) { return window->objectName() == name; });
+    return named.isEmpty() ? nullptr : named.first();
+}
+
+QWidgetList KestrumDriver::visibleWindows() {
+    return topLevelWindowsWhere([](const QWidget *window) { return window->isVisible(); });
+}
+
+void KestrumDriver::waitForSwitch(QWidget *hidden, QWidget *shown) {
+    const bool switched = QTest::qWaitFor([hidden, shown] {
+        return !hidden->windowHandle()->isExposed() && shown->windowHandle()->isExposed();
+    });
+    if (!switched) {
+        qWarning("%s did not replace %s on the screen", qPrintable(shown->objectName()),
+                 qPrintable(hidden->objectName()));
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "form1.h"
+#include "gui_test_support.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <QWidgetList>
+
+#include <memory>
+
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QPushButton;
+
+// One running Kestrum as main() starts it (Form1 created, then Load), worked
+// the way a user works it: typing into the entry box, clicking buttons and
+// menu items, and going back from the Help and About windows.
+class KestrumDriver {
+public:
+    // Creates Form1, runs its Load and waits until it is active.
+    KestrumDriver();
+    ~KestrumDriver();
+    KestrumDriver(const KestrumDriver &) = delete;
+    KestrumDriver &operator=(const KestrumDriver &) = delete;
+
+    [[nodiscard]] Form1 *form1() const { return form1_.get(); }
+    [[nodiscard]] QLineEdit *text1() const;
+    [[nodiscard]] QListView *l1() const;
+    [[nodiscard]] QListWidget *list1() const;
+    [[nodiscard]] QPushButton *button(const QString &name) const;
+    // The control of Form1 with this name, any kind.
+    [[nodiscard]] QWidget *control(const QString &name) const;
+
+    // Replaces the entry box's text by typing `text` into it.
+    void type(const QString &text);
+    // Clicks the button with the mouse; fails the test if a message box opens.
+    void click(const QString &buttonName);
+    // Clicks the button and reads and closes the message box it opens.
+    MessageBoxSeen clickExpectingMessage(const QString &buttonName);
+
+    // Opens the menu of the menu bar and clicks its item, both with the mouse.
+    void chooseMenuItem(const QString &menuName, const QString &actionName);
+    // Chooses the item of "使用说明" (vb4 "帮助" or vb5 "关于") and returns the
+    // window then visible, once it has replaced Form1 on the screen; nullptr
+    // unless exactly one window is visible.
+    QWidget *openFromMenu(const QString &actionName);
+    // Clicks the "返回" button of a secondary window and waits for Form1.
+    void clickBack(QWidget *secondary);
+
+    // Every line of the results list, in order.
+    [[nodiscard]] QStringList results() const;
+    // Every item of the preset list, in order.
+    [[nodiscard]] QStringList presetItems() const;
+
+    // The program's top-level window of this name, nullptr while it has none.
+    [[nodiscard]] static QWidget *topLevelWindow(const QString &name);
+    // The top-level windows of the program that are visible now.
+    [[nodiscard]] static QWidgetList visibleWindows();
+    // Waits until the window system has taken `hidden` off the screen and put
+    // `shown` on it, as it does between two clicks of a user.
+    static void waitForSwitch(QWidget *hidden, QWidget *shown);
+
+private:
+    std::unique_ptr<Form1> form1_;
+};
+
+// A named control of a window, ending the test program if it is missing.
+template <typename T> T *control(const QWidget *window, const QString &name) {
+    auto *found = window->findChild<T *>(name);
+    if (found == nullptr) {
+        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
+    }
+    return found;
+}
