@@ -114,8 +114,7 @@ void Form1LayoutTest::controlGeometry() {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
     KestrumDriver window;
-    const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
-    QCOMPARE(window.control(name)->geometry(), pixels);
+    QCOMPARE(window.control(name)->geometry(), pixelsFromTwips(twips));
     QVERIFY(window.control(name)->isVisible());
     QVERIFY(window.control(name)->isEnabled());
 }

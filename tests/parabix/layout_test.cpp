@@ -60,10 +60,7 @@ void LayoutTest::controlsSitAtTheirPlaces() {
     const auto *control = window.form().findChild<QWidget *>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget(), &window.form());
-    constexpr int twipsPerPixel = 15;
-    QCOMPARE(control->geometry(),
-             QRect(twips.x() / twipsPerPixel, twips.y() / twipsPerPixel,
-                   twips.width() / twipsPerPixel, twips.height() / twipsPerPixel));
+    QCOMPARE(control->geometry(), pixelsFromTwips(twips));
     QVERIFY(control->isVisible());
     QVERIFY(control->isEnabled());
 }

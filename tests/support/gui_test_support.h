@@ -1,12 +1,21 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 class QWidget;
+
+// A place and size in twips (1/1440 inch), as the window layouts give them,
+// in pixels at 96 dpi: 15 twips to the pixel.
+inline QRect pixelsFromTwips(const QRect &twips) {
+    constexpr int twipsPerPixel = 15;
+    return {twips.x() / twipsPerPixel, twips.y() / twipsPerPixel, twips.width() / twipsPerPixel,
+            twips.height() / twipsPerPixel};
+}
 
 // Asks for the window to be made active, as a desktop's window manager does
 // for a new window (the test display runs none), and waits until it is on the
