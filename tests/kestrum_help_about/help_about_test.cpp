@@ -49,13 +49,16 @@ QList<QRect> inkOfLines(const QPlainTextEdit *box) {
     QList<QRect> rects;
     const QWidget *viewport = box->viewport();
     // contentOffset() and blockBoundingGeometry() are protected: a subclass
-    // reaches them; no state of it is used.
+    // may name them, and the member pointers it takes are called on the box
+    // itself (the box is no Peek, so it must not be cast to one).
     struct Peek : QPlainTextEdit {
         static QPointF offset(const QPlainTextEdit *b) {
-            return static_cast<const Peek *>(b)->contentOffset();
+            constexpr auto member = &Peek::contentOffset;
+            return (b->*member)();
         }
         static QRectF bounds(const QPlainTextEdit *b, const QTextBlock &block) {
-            return static_cast<const Peek *>(b)->blockBoundingGeometry(block);
+            constexpr auto member = &Peek::blockBoundingGeometry;
+            return (b->*member)(block);
         }
     };
     for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
