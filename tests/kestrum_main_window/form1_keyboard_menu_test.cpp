@@ -11,11 +11,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <xcb/xcb.h>
-
-#include <cstdint>
-#include <cstdlib>
-
 namespace {
 
 // Counts the close events a widget receives.
@@ -31,32 +26,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-// Asks the window to close the way a window manager does when the user
-// clicks the close button of its title bar.
-void sendCloseFromTitleBar(QWidget *window) {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    QVERIFY(x11 != nullptr);
-    xcb_connection_t *connection = x11->connection();
-    const auto atom = [connection](const char *name) {
-        const xcb_intern_atom_cookie_t cookie =
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-        const xcb_atom_t value = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return value;
-    };
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window->winId());
-    message.type = atom("WM_PROTOCOLS");
-    message.data.data32[0] = atom("WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
-}
 
 } // namespace
 

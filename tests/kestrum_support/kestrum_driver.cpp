@@ -58,11 +58,7 @@ QPushButton *KestrumDriver::button(const QString &name) const {
 }
 
 void KestrumDriver::type(const QString &text) {
-    QLineEdit *box = text1();
-    QTest::mouseClick(box, Qt::LeftButton);
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    retypeText(text1(), text);
 }
 
 void KestrumDriver::click(const QString &buttonName) {

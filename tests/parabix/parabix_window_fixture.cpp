@@ -6,28 +6,9 @@
 #include "plot_surface.h"
 
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-namespace {
-
-// Types ASCII as key presses and anything else as an input method commits
-// it, one character at a time.
-void typeText(QWidget *entry, const QString &text) {
-    for (const QChar character : text) {
-        if (character.unicode() < 0x80) {
-            QTest::keyClick(entry, character.toLatin1());
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(character);
-            QApplication::sendEvent(entry, &commit);
-        }
-    }
-}
-
-} // namespace
 
 void setUpParabixApplication() {
     setupApplication(*qApp, QStringLiteral("Parabix"));
@@ -56,11 +37,7 @@ void ParabixWindow::typeCoefficients(const QString &a, const QString &b, const Q
     const std::pair<const char *, const QString &> entries[] = {
         {"Text1", a}, {"Text2", b}, {"Text3", c}};
     for (const auto &[name, text] : entries) {
-        QLineEdit *entry = box(name);
-        QTest::mouseClick(entry, Qt::LeftButton);
-        QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(entry, Qt::Key_Delete);
-        typeText(entry, text);
+        retypeText(box(name), text);
     }
 }
 

@@ -2,12 +2,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
 
 bool makeWindowActive(QWidget *window) {
     window->activateWindow();
@@ -16,6 +23,69 @@ bool makeWindowActive(QWidget *window) {
         return false;
     }
     return true;
+}
+
+void typeText(QWidget *entry, const QString &text) {
+    for (const char32_t codePoint : text.toUcs4()) {
+        if (codePoint >= 0x20 && codePoint < 0x7f) {
+            QTest::keyClick(entry, static_cast<char>(codePoint));
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString::fromUcs4(&codePoint, 1));
+            QApplication::sendEvent(entry, &commit);
+        }
+    }
+}
+
+namespace {
+
+void clickAndSelectAll(QWidget *entry) {
+    QTest::mouseClick(entry, Qt::LeftButton);
+    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+}
+
+} // namespace
+
+void retypeText(QWidget *entry, const QString &text) {
+    clickAndSelectAll(entry);
+    QTest::keyClick(entry, Qt::Key_Delete);
+    typeText(entry, text);
+}
+
+void pasteText(QWidget *entry, const QString &text) {
+    clickAndSelectAll(entry);
+    if (text.isEmpty()) {
+        QTest::keyClick(entry, Qt::Key_Delete);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+}
+
+void sendCloseFromTitleBar(QWidget *window) {
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) {
+        qFatal("sendCloseFromTitleBar needs the xcb platform");
+    }
+    xcb_connection_t *connection = x11->connection();
+    const auto atom = [connection](const char *name) {
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        const xcb_atom_t value = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return value;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
 }
 
 QString saveScreenshot(QWidget *window, const QString &name) {

@@ -22,6 +22,21 @@ inline QRect pixelsFromTwips(const QRect &twips) {
 // screen and active. Warns and returns false if it did not become active.
 bool makeWindowActive(QWidget *window);
 
+// Types `text` into the focused-or-not widget as a user does: printable ASCII
+// as key presses, every other character (one code point at a time, so a
+// surrogate pair stays whole) committed as an input method commits it.
+void typeText(QWidget *entry, const QString &text);
+
+// Clicks into the entry box, selects all its text with Ctrl+A and replaces it
+// by typing `text` (typeText), or by pasting it with Ctrl+V from the
+// clipboard: the way a user enters control characters or very long texts.
+void retypeText(QWidget *entry, const QString &text);
+void pasteText(QWidget *entry, const QString &text);
+
+// Asks the window to close the way a window manager does when the user
+// clicks the close button of its title bar: WM_DELETE_WINDOW over X.
+void sendCloseFromTitleBar(QWidget *window);
+
 // Saves what the window shows (client area, menu bar included) as
 // <build folder>/screenshots/<name>.png and returns the file's path.
 QString saveScreenshot(QWidget *window, const QString &name);
