@@ -108,13 +108,22 @@ void KestrumDriver::clickBack(QWidget *secondary) {
 }
 
 QStringList KestrumDriver::results() const {
-    const QAbstractItemModel *model = l1()->model();
     QStringList lines;
-    lines.reserve(model->rowCount());
-    for (int row = 0; row < model->rowCount(); ++row) {
-        lines << model->index(row, 0).data().toString();
+    const int count = resultCount();
+    lines.reserve(count);
+    for (int row = 0; row < count; ++row) {
+        lines << resultLine(row);
     }
     return lines;
+}
+
+int KestrumDriver::resultCount() const {
+    return l1()->model()->rowCount();
+}
+
+QString KestrumDriver::resultLine(int row) const {
+    const QAbstractItemModel *model = l1()->model();
+    return model->index(row, 0).data().toString();
 }
 
 QStringList KestrumDriver::presetItems() const {

@@ -50,8 +50,10 @@ public:
     // Clicks the "返回" button of a secondary window and waits for Form1.
     void clickBack(QWidget *secondary);
 
-    // Every line of the results list, in order.
+    // Every line of the results list, in order; their number; one of them.
     [[nodiscard]] QStringList results() const;
+    [[nodiscard]] int resultCount() const;
+    [[nodiscard]] QString resultLine(int row) const;
     // Every item of the preset list, in order.
     [[nodiscard]] QStringList presetItems() const;
 

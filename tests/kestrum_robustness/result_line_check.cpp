@@ -1,0 +1,96 @@
+#include "result_line_check.h"
+
+#include "listings.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Whether p is an odd prime, from a sieve of Eratosthenes kept for the
+// program's life and grown as larger p are asked about: a results list can
+// hold half a million lines.
+bool isOddPrime(double p) {
+    if (p < 3.0 || p > 4294967295.0 || std::floor(p) != p) {
+        return false;
+    }
+    const auto value = static_cast<std::uint32_t>(p);
+    if (value % 2 == 0) {
+        return false;
+    }
+    static std::vector<bool> composite;
+    if (value >= composite.size()) {
+        std::size_t size = 1024;
+        while (size <= value) {
+            size *= 2;
+        }
+        composite.assign(size, false);
+        for (std::size_t i = 3; i * i < size; i += 2) {
+            if (!composite[i]) {
+                for (std::size_t multiple = i * i; multiple < size; multiple += 2 * i) {
+                    composite[multiple] = true;
+                }
+            }
+        }
+    }
+    return !composite[value];
+}
+
+QStringList linesOf(void (*listing)(float, float &, float &, const LineSink &), float n) {
+    QStringList lines;
+    float candidate = 0.0F;
+    float partner = 0.0F;
+    listing(n, candidate, partner,
+            [&lines](const std::string &line) { lines << QString::fromStdString(line); });
+    return lines;
+}
+
+} // namespace
+
+QString problemWithResultLine(const QString &line) {
+    // A number as printed: sign position, digits with an optional fraction,
+    // an optional exponent.
+    static const QString number = QStringLiteral(R"([ -]\d+(?:\.\d+)?(?:E[+-]\d+)?)");
+    static const QRegularExpression shape(QStringLiteral("^(%1)=(%1)([+*])(%1)$").arg(number));
+    const QRegularExpressionMatch match = shape.match(line);
+    if (!match.hasMatch()) {
+        return QStringLiteral("not of the form n=p+k or n=p*k");
+    }
+    const double n = match.captured(1).toDouble();
+    const double p = match.captured(2).toDouble();
+    const bool sum = match.captured(3) == QLatin1String("+");
+    const double k = match.captured(4).toDouble();
+
+    if (!isOddPrime(p)) {
+        return QStringLiteral("%1 is not an odd prime").arg(p);
+    }
+    // The listings stop at half of n (of n rounded, for products); the last
+    // digit printed may be rounded.
+    if (p > std::round(n) / 2.0 + 0.5) {
+        return QStringLiteral("%1 lies above half of %2").arg(p).arg(n);
+    }
+    // Seven significant digits are printed: each number may be off by half a
+    // unit in the seventh digit.
+    const double tolerance = 1e-6 * std::max({std::fabs(n), std::fabs(p * k), 1.0});
+    if (sum ? std::fabs(p + k - n) > tolerance : std::fabs(p * k - n) > tolerance) {
+        return QStringLiteral("the arithmetic does not hold");
+    }
+    if (!sum && std::floor(k) != k) {
+        return QStringLiteral("the cofactor %1 is not whole").arg(k);
+    }
+    return {};
+}
+
+QStringList expectedSums(float n) {
+    return linesOf(ListSums, n);
+}
+
+QStringList expectedProducts(float n) {
+    return linesOf(ListProducts, n);
+}
