@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,8 +21,9 @@ namespace {
     std::abort();
 }
 
+// Equal, and zeros of the same sign (NaN has been ruled out before).
 bool sameValue(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return a == b && std::signbit(a) == std::signbit(b);
 }
 
 // True when the text is made only of characters that strtod reads the same
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (plainNumberCharacters(text)) {
         // strtod reads like this in the C locale, which this program never leaves.
         const double expected = std::strtod(text.c_str(), nullptr);
-        if (!sameValue(value, expected) && !(value == 0.0 && expected == 0.0)) {
+        if (!sameValue(value, expected)) {
             fail("differs from strtod", text, value, expected);
         }
         const double wide = TextToNumber(fullWidth(text));

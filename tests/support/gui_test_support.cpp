@@ -91,7 +91,7 @@ void sendCloseFromTitleBar(QWidget *window) {
 QString saveScreenshot(QWidget *window, const QString &name) {
     const QString dir = QStringLiteral(SCREENSHOT_DIR);
     QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
     window->grab().save(path);
     return path;
 }
