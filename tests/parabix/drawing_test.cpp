@@ -35,11 +35,6 @@ namespace {
 constexpr int kCentre = 99;
 constexpr int kLast = 198;
 
-QRgb ink(const ParabixWindow &window) {
-    const PlotSurface *pic = window.surface();
-    return pic->palette().color(pic->foregroundRole()).rgb();
-}
-
 // The pixels that differ between two drawings of the same size.
 std::vector<QPoint> changed(const QImage &after, const QImage &before) {
     std::vector<QPoint> pixels;
@@ -64,20 +59,13 @@ bool onAxis(QPoint pixel) {
 const QRect kLabelX(193, 94, 16, 20);
 const QRect kLabelY(101, 5, 16, 20);
 
-// The drawing of axes and labels alone: c = 100 puts the curve off the area.
-QImage axesAndLabelsOnly() {
-    const ParabixWindow window;
-    window.plot(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("100"));
-    return window.drawing();
-}
-
 } // namespace
 
 void DrawingTest::axesLieOnTheCentreRowAndColumn() {
     const ParabixWindow window;
     QCOMPARE(window.drawing().size(), QSize(kLast + 1, kLast + 1));
     const QImage axes = axesAndLabelsOnly();
-    const QRgb colour = ink(window);
+    const QRgb colour = window.ink();
     for (int i = 0; i <= kLast; ++i) {
         QCOMPARE(axes.pixel(i, kCentre), colour);
         QCOMPARE(axes.pixel(kCentre, i), colour);
@@ -124,9 +112,9 @@ void DrawingTest::parabolaHasItsVertexAtTheCentreAndIsSymmetric() {
     int lowestRow = 0;
     bool reachesTop = false;
     for (const QPoint pixel : curve) {
-        QCOMPARE(drawing.pixel(pixel), ink(window));
+        QCOMPARE(drawing.pixel(pixel), window.ink());
         // Mirrored in the y axis.
-        QCOMPARE(drawing.pixel(2 * kCentre - pixel.x(), pixel.y()), ink(window));
+        QCOMPARE(drawing.pixel(2 * kCentre - pixel.x(), pixel.y()), window.ink());
         // y = x² leaves the top edge at |x| ≈ 3.17, about 31 pixels out.
         QVERIFY2(qAbs(pixel.x() - kCentre) <= 32, qPrintable(QString::number(pixel.x())));
         lowestRow = qMax(lowestRow, pixel.y());
@@ -148,7 +136,7 @@ void DrawingTest::bEqualOneDrawsTheDiagonalFromCornerToCorner() {
     window.plot(QString(), QStringLiteral("1"), QString());
     const QImage drawing = window.drawing();
     for (int column = 0; column <= kLast; ++column) {
-        QCOMPARE(drawing.pixel(column, kLast - column), ink(window));
+        QCOMPARE(drawing.pixel(column, kLast - column), window.ink());
     }
     for (const QPoint pixel : changed(drawing, axesAndLabelsOnly())) {
         QCOMPARE(pixel.x() + pixel.y(), kLast);
@@ -165,13 +153,13 @@ void DrawingTest::curvesPileUpUntilCleared() {
     // Every pixel of the first curve and the axes is still there (the smooth
     // edges of the labels darken where they are printed again).
     for (const QPoint pixel : changed(first, window.blankDrawing())) {
-        if (first.pixel(pixel) == ink(window)) {
-            QCOMPARE(both.pixel(pixel), ink(window));
+        if (first.pixel(pixel) == window.ink()) {
+            QCOMPARE(both.pixel(pixel), window.ink());
         }
     }
     // x = 2 on pixel column 119; y = 4 and y = −4 on rows 59 and 139.
-    QCOMPARE(both.pixel(119, 59), ink(window));
-    QCOMPARE(both.pixel(119, 139), ink(window));
+    QCOMPARE(both.pixel(119, 59), window.ink());
+    QCOMPARE(both.pixel(119, 139), window.ink());
 
     window.clickClear();
     QCOMPARE(window.drawing(), window.blankDrawing());
@@ -212,7 +200,7 @@ void DrawingTest::plotsThatAddNothingToTheAxes() {
     // The next plot draws as ever (x = 1, y = −3 on pixel 109, 129).
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
     QVERIFY(window.form().isVisible());
-    QCOMPARE(window.drawing().pixel(109, 129), ink(window));
+    QCOMPARE(window.drawing().pixel(109, 129), window.ink());
 }
 
 void DrawingTest::screenShowsTheDrawingAfterMinimising() {

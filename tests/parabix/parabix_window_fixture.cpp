@@ -55,8 +55,23 @@ QImage ParabixWindow::drawing() const {
 }
 
 QImage ParabixWindow::blankDrawing() const {
-    const PlotSurface *pic = surface();
-    QImage blank(pic->contentsRect().size(), QImage::Format_RGB32);
-    blank.fill(pic->palette().color(pic->backgroundRole()));
+    QImage blank(surface()->contentsRect().size(), QImage::Format_RGB32);
+    blank.fill(background());
     return blank;
+}
+
+QRgb ParabixWindow::ink() const {
+    const PlotSurface *pic = surface();
+    return pic->palette().color(pic->foregroundRole()).rgb();
+}
+
+QRgb ParabixWindow::background() const {
+    const PlotSurface *pic = surface();
+    return pic->palette().color(pic->backgroundRole()).rgb();
+}
+
+QImage axesAndLabelsOnly() {
+    const ParabixWindow window;
+    window.plot(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("100"));
+    return window.drawing();
 }

@@ -32,6 +32,10 @@ public:
     [[nodiscard]] QImage drawing() const;
     // A drawing area of the surface's size in its background colour alone.
     [[nodiscard]] QImage blankDrawing() const;
+    // The colours of the surface: lines, points and text, and what clearing
+    // leaves.
+    [[nodiscard]] QRgb ink() const;
+    [[nodiscard]] QRgb background() const;
 
 private:
     std::unique_ptr<Form1> form_;
@@ -39,3 +43,7 @@ private:
 
 // Starts the application the way main() does.
 void setUpParabixApplication();
+
+// The drawing of axes and labels alone, made in a window of its own:
+// c = 100 puts the curve off the area.
+QImage axesAndLabelsOnly();
