@@ -25,10 +25,6 @@ enum class Outcome {
     LimitMessage, // "请重新输入<=16777216的数", entry kept
 };
 
-// How the text gets into the box: typed key by key, or pasted as a user
-// enters control characters and texts too long to type.
-enum class Entry { Typed, Pasted };
-
 QString messageFor(Outcome outcome) {
     switch (outcome) {
     case Outcome::EvenMessage:
@@ -43,22 +39,10 @@ QString messageFor(Outcome outcome) {
     return {};
 }
 
-void enter(QWidget *box, const QString &text, Entry how) {
-    if (how == Entry::Pasted) {
-        pasteText(box, text);
-    } else {
-        retypeText(box, text);
-    }
-}
-
-// A one-line entry box holds at most this many characters; a longer paste
-// is cut there.
-constexpr int kEntryBoxLength = 32767;
-
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
-Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(EntryMethod)
 
 class HostileEntryTest : public QObject {
     Q_OBJECT
@@ -70,19 +54,21 @@ private slots:
 
 void HostileEntryTest::everyBoxAndButton_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<Entry>("how");
+    // Typed key by key, or pasted as a user enters control characters and
+    // texts too long to type.
+    QTest::addColumn<EntryMethod>("how");
     QTest::addColumn<float>("number");
     QTest::addColumn<Outcome>("sums");
     QTest::addColumn<Outcome>("products");
 
     const float inf = std::numeric_limits<float>::infinity();
-    const auto row = [](const char *name, const QString &text, Entry how, float number,
+    const auto row = [](const char *name, const QString &text, EntryMethod how, float number,
                         Outcome sums, Outcome products) {
         QTest::newRow(name) << text << how << number << sums << products;
     };
     using enum Outcome;
-    constexpr Entry typed = Entry::Typed;
-    constexpr Entry pasted = Entry::Pasted;
+    constexpr EntryMethod typed = EntryMethod::Typed;
+    constexpr EntryMethod pasted = EntryMethod::Pasted;
 
     // Texts without a leading number read as 0: not an even number >= 6, and
     // 0 counts as prime.
@@ -138,13 +124,13 @@ void HostileEntryTest::everyBoxAndButton_data() {
 
 void HostileEntryTest::everyBoxAndButton() {
     QFETCH(QString, text);
-    QFETCH(Entry, how);
+    QFETCH(EntryMethod, how);
     QFETCH(float, number);
     QFETCH(Outcome, sums);
     QFETCH(Outcome, products);
-    const QString holds = text.left(kEntryBoxLength);
-
     KestrumDriver window;
+    // A one-line entry box cuts a longer paste at its length limit.
+    const QString holds = text.left(window.text1()->maxLength());
     window.type(QStringLiteral("10"));
     window.click(QStringLiteral("Command1"));
     QStringList results = window.results();
@@ -153,7 +139,7 @@ void HostileEntryTest::everyBoxAndButton() {
     // "验证1" and "验证2" in turn, on the entry as the box holds it.
     const std::pair<const char *, Outcome> buttons[] = {{"Command1", sums}, {"Command3", products}};
     for (const auto &[button, outcome] : buttons) {
-        enter(window.text1(), text, how);
+        enterText(window.text1(), text, how);
         QCOMPARE(window.text1()->text(), holds);
         const MessageBoxSeen seen = window.clickExpectingMessage(QLatin1String(button));
         QCOMPARE(window.form1()->number(), number);
@@ -172,12 +158,12 @@ void HostileEntryTest::everyBoxAndButton() {
 
     // The same text in the Help and About windows' boxes, then "返回": the
     // main window comes back as it was.
-    enter(window.text1(), text, how);
+    enterText(window.text1(), text, how);
     for (const QString &action : {QStringLiteral("vb4"), QStringLiteral("vb5")}) {
         QWidget *secondary = window.openFromMenu(action);
         QVERIFY(secondary != nullptr);
         auto *box = control<QPlainTextEdit>(secondary, QStringLiteral("Text1"));
-        enter(box, text, how);
+        enterText(box, text, how);
         QVERIFY(box->toPlainText().startsWith(text.left(20)));
         window.clickBack(secondary);
         QCOMPARE(KestrumDriver::visibleWindows(), QWidgetList{window.form1()});

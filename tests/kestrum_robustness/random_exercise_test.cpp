@@ -104,15 +104,12 @@ private:
     // Types a random text into the box, or now and then pastes it.
     void enterRandomText(QWidget *box, const char *where) {
         const QString text = randomText();
-        const bool paste = below(10) == 0;
+        const EntryMethod how = below(10) == 0 ? EntryMethod::Pasted : EntryMethod::Typed;
         lastAction_ = QStringLiteral("%1 \"%2\" into %3")
-                          .arg(paste ? QStringLiteral("pasting") : QStringLiteral("typing"),
+                          .arg(how == EntryMethod::Pasted ? QStringLiteral("pasting")
+                                                          : QStringLiteral("typing"),
                                text.toHtmlEscaped(), QLatin1String(where));
-        if (paste) {
-            pasteText(box, text);
-        } else {
-            retypeText(box, text);
-        }
+        enterText(box, text, how);
     }
 
     QString actInMainWindow() {

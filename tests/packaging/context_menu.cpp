@@ -1,13 +1,13 @@
 #include "context_menu.h"
 
+#include "gui_test_support.h"
+
 #include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -25,18 +25,11 @@ QString plainText(QString text) {
 
 QStringList contextMenuTexts(QWidget *widget, int timeoutMs) {
     QStringList texts;
-    const QDeadlineTimer deadline(timeoutMs);
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    const auto readAndClose = [&texts] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (menu == nullptr) {
-            if (deadline.hasExpired()) {
-                poll.stop();
-            }
-            return;
+            return false;
         }
-        poll.stop();
         const auto actions = menu->actions();
         for (const QAction *action : actions) {
             if (!action->isSeparator()) {
@@ -44,18 +37,17 @@ QStringList contextMenuTexts(QWidget *widget, int timeoutMs) {
             }
         }
         menu->close();
-    });
-    poll.start();
+        return true;
+    };
     // Through the window, as the window system delivers it: only that path
-    // turns a right button press into a context menu event.
+    // turns a right button press into a context menu event. The menu may
+    // appear only after the click has returned.
     QWidget *window = widget->window();
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
-                      widget->mapTo(window, widget->rect().center()));
-    // The menu runs its own event loop when the click opens it; if it did not,
-    // wait here for it to appear.
-    while (poll.isActive()) {
-        QTest::qWait(10);
-    }
+    const auto rightClick = [widget, window] {
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                          widget->mapTo(window, widget->rect().center()));
+    };
+    runWhilePolling(rightClick, readAndClose, timeoutMs, PollEnd::WhenHandled);
     return texts;
 }
 

@@ -32,26 +32,22 @@ namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-// What a one-line entry box keeps at most: the rest of a pasted text is cut.
-constexpr int kBoxLimit = 32767;
-
 // The row whose window is saved as a screenshot.
 constexpr auto kScreenshotRow = "number then emoji";
 
 // A text a user types (key presses, or the input method's commits).
 void typedRow(const char *name, const QString &text, float readsAs) {
-    QTest::newRow(name) << text << false << text << readsAs;
+    QTest::newRow(name) << text << EntryMethod::Typed << readsAs;
 }
 
-// A text a user can only paste; the box holds `holds` of it, or all of it.
-void pastedRow(const char *name, const QString &text, const QString &holds, float readsAs) {
-    QTest::newRow(name) << text << true << holds << readsAs;
-}
+// A text a user can only paste.
 void pastedRow(const char *name, const QString &text, float readsAs) {
-    pastedRow(name, text, text, readsAs);
+    QTest::newRow(name) << text << EntryMethod::Pasted << readsAs;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(EntryMethod)
 
 void HostileEntryTest::initTestCase() {
     setUpParabixApplication();
@@ -60,8 +56,7 @@ void HostileEntryTest::initTestCase() {
 
 void HostileEntryTest::eachBoxTakesTheTextAndBothButtonsCope_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("pasted");
-    QTest::addColumn<QString>("holds");
+    QTest::addColumn<EntryMethod>("how");
     // The coefficient as the plot uses it: read, then rounded to float.
     QTest::addColumn<float>("readsAs");
 
@@ -105,18 +100,16 @@ void HostileEntryTest::eachBoxTakesTheTextAndBothButtonsCope_data() {
     pastedRow("line break after a number", u"5\r\n"_s, 5.0f);
 
     const QString nines(100'000, u'9');
-    pastedRow("100,000 digits", nines, nines.left(kBoxLimit), kInfinity);
+    pastedRow("100,000 digits", nines, kInfinity);
     const QString two = u"2."_s + QString(100'000 - 2, u'0');
-    pastedRow("100,000 characters of 2.000…", two, two.left(kBoxLimit), 2.0f);
+    pastedRow("100,000 characters of 2.000…", two, 2.0f);
     const QString lateNumber = QString(100'000 - 1, u' ') + u"7"_s;
-    pastedRow("a number after 99,999 blanks is cut off", lateNumber, lateNumber.left(kBoxLimit),
-              0.0f);
+    pastedRow("a number after 99,999 blanks is cut off", lateNumber, 0.0f);
 }
 
 void HostileEntryTest::eachBoxTakesTheTextAndBothButtonsCope() {
     QFETCH(QString, text);
-    QFETCH(bool, pasted);
-    QFETCH(QString, holds);
+    QFETCH(EntryMethod, how);
     QFETCH(float, readsAs);
 
     const ParabixWindow window;
@@ -124,11 +117,9 @@ void HostileEntryTest::eachBoxTakesTheTextAndBothButtonsCope() {
     const std::array<const char *, 3> names = {"Text1", "Text2", "Text3"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         QLineEdit *entry = window.box(names[i]);
-        if (pasted) {
-            pasteText(entry, text);
-        } else {
-            retypeText(entry, text);
-        }
+        enterText(entry, text, how);
+        // A one-line entry box cuts a longer paste at its length limit.
+        const QString holds = text.left(entry->maxLength());
         QCOMPARE(entry->text(), holds);
 
         QTest::mouseClick(window.button("Command1"), Qt::LeftButton);

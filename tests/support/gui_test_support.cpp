@@ -62,6 +62,14 @@ void pasteText(QWidget *entry, const QString &text) {
     QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
 }
 
+void enterText(QWidget *entry, const QString &text, EntryMethod how) {
+    if (how == EntryMethod::Pasted) {
+        pasteText(entry, text);
+    } else {
+        retypeText(entry, text);
+    }
+}
+
 void sendCloseFromTitleBar(QWidget *window) {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr) {
@@ -96,20 +104,33 @@ QString saveScreenshot(QWidget *window, const QString &name) {
     return path;
 }
 
-MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, int timeoutMs) {
-    MessageBoxSeen seen;
+void runWhilePolling(const std::function<void()> &action, const std::function<bool()> &handle,
+                     int timeoutMs, PollEnd end) {
     const QDeadlineTimer deadline(timeoutMs);
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (handle() || deadline.hasExpired()) {
+            poll.stop();
+        }
+    });
+    poll.start();
+    action();
+    if (end == PollEnd::WhenHandled) {
+        while (poll.isActive()) {
+            QTest::qWait(10);
+        }
+    }
+    poll.stop();
+}
+
+MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, int timeoutMs) {
+    MessageBoxSeen seen;
+    const auto readAndClose = [&seen] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) {
-            if (deadline.hasExpired()) {
-                poll.stop();
-            }
-            return;
+            return false;
         }
-        poll.stop();
         seen.shown = true;
         seen.modal = box->isModal();
         seen.title = box->windowTitle();
@@ -124,9 +145,8 @@ MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, int tim
         } else {
             box->reject();
         }
-    });
-    poll.start();
-    action();
-    poll.stop();
+        return true;
+    };
+    runWhilePolling(action, readAndClose, timeoutMs, PollEnd::WithAction);
     return seen;
 }

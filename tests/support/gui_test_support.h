@@ -33,6 +33,10 @@ void typeText(QWidget *entry, const QString &text);
 void retypeText(QWidget *entry, const QString &text);
 void pasteText(QWidget *entry, const QString &text);
 
+// How a test puts a text into an entry box, as a table column.
+enum class EntryMethod { Typed, Pasted };
+void enterText(QWidget *entry, const QString &text, EntryMethod how);
+
 // Asks the window to close the way a window manager does when the user
 // clicks the close button of its title bar: WM_DELETE_WINDOW over X.
 void sendCloseFromTitleBar(QWidget *window);
@@ -50,6 +54,16 @@ struct MessageBoxSeen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
 };
+
+// Runs `action` and, every 10 ms from its start, `handle`, until `handle`
+// returns true or `timeoutMs` have passed. The action may open a modal box or
+// a popup menu and wait in its event loop: the polling goes on in there. With
+// PollEnd::WithAction the polling stops when the action returns (what it
+// opens, it opens before); with PollEnd::WhenHandled it waits on for `handle`
+// until the timeout.
+enum class PollEnd { WithAction, WhenHandled };
+void runWhilePolling(const std::function<void()> &action, const std::function<bool()> &handle,
+                     int timeoutMs, PollEnd end);
 
 // Runs `action`, which may open a modal message box and wait in it. The first
 // box that appears within `timeoutMs` is read and closed by a mouse click on
