@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 
 namespace {
@@ -30,12 +31,6 @@ constexpr std::uint32_t kDefaultSeed = 20261220;
 // beyond it, the first, the last and a random sample of them.
 constexpr int kFullComparisonLimit = 20000;
 constexpr int kSampledLines = 64;
-
-std::uint32_t seedFromEnvironment() {
-    bool ok = false;
-    const uint seed = qEnvironmentVariableIntValue("KESTRUM_RANDOM_SEED", &ok);
-    return ok ? seed : kDefaultSeed;
-}
 
 class RandomRun {
 public:
@@ -268,7 +263,9 @@ private slots:
 };
 
 void RandomExerciseTest::randomRunKeepsEveryRule() {
-    const std::uint32_t seed = seedFromEnvironment();
+    const std::optional<std::uint32_t> given = seedOfRandomRun("KESTRUM_RANDOM_SEED", kDefaultSeed);
+    QVERIFY2(given, "KESTRUM_RANDOM_SEED is not a whole number from 0 to 4294967295");
+    const std::uint32_t seed = *given;
     KestrumDriver window;
     RandomRun run(window, seed);
     for (int step = 1; step <= kActions; ++step) {

@@ -1,45 +1,27 @@
 #include "result_line_check.h"
 
 #include "listings.h"
+#include "odd_prime_sieve.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace {
 
-// Whether p is an odd prime, from a sieve of Eratosthenes kept for the
-// program's life and grown as larger p are asked about: a results list can
-// hold half a million lines.
+// Whether p is an odd prime. A listing's p lies at most at half of the
+// largest accepted number; one sieve up to there serves every line.
 bool isOddPrime(double p) {
-    if (p < 3.0 || p > 4294967295.0 || std::floor(p) != p) {
+    constexpr auto kLargestPrimeTerm = static_cast<std::uint32_t>(kInputLimit / 2.0F);
+    static const OddPrimeSieve sieve(kLargestPrimeTerm);
+    if (p < 3.0 || p > kLargestPrimeTerm || std::floor(p) != p) {
         return false;
     }
     const auto value = static_cast<std::uint32_t>(p);
-    if (value % 2 == 0) {
-        return false;
-    }
-    static std::vector<bool> composite;
-    if (value >= composite.size()) {
-        std::size_t size = 1024;
-        while (size <= value) {
-            size *= 2;
-        }
-        composite.assign(size, false);
-        for (std::size_t i = 3; i * i < size; i += 2) {
-            if (!composite[i]) {
-                for (std::size_t multiple = i * i; multiple < size; multiple += 2 * i) {
-                    composite[multiple] = true;
-                }
-            }
-        }
-    }
-    return !composite[value];
+    return value % 2 == 1 && sieve.IsOddPrime(value);
 }
 
 QStringList linesOf(void (*listing)(float, float &, float &, const LineSink &), float n) {

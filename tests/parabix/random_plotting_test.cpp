@@ -138,24 +138,12 @@ private:
     std::mt19937 random_;
 };
 
-// Nothing when PARABIX_RANDOM_SEED holds no seed.
-std::optional<std::uint32_t> seedOfThisRun() {
-    const QString given = qEnvironmentVariable("PARABIX_RANDOM_SEED");
-    if (given.isEmpty()) {
-        return kDefaultSeed;
-    }
-    bool ok = false;
-    const std::uint32_t seed = given.toUInt(&ok);
-    return ok ? std::optional(seed) : std::nullopt;
-}
-
 } // namespace
 
 void RandomPlottingTest::surfaceHoldsOnlyAxesLabelsAndCurves() {
-    const std::optional<std::uint32_t> given = seedOfThisRun();
+    const std::optional<std::uint32_t> given = seedOfRandomRun("PARABIX_RANDOM_SEED", kDefaultSeed);
     QVERIFY2(given, "PARABIX_RANDOM_SEED is not a whole number from 0 to 4294967295");
     const std::uint32_t seed = *given;
-    qInfo("seed %u (PARABIX_RANDOM_SEED=%u repeats this run)", seed, seed);
     RandomRun random(seed);
 
     const ParabixWindow window;

@@ -96,6 +96,17 @@ void sendCloseFromTitleBar(QWidget *window) {
     xcb_flush(connection);
 }
 
+std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fallback) {
+    const QString given = qEnvironmentVariable(name);
+    bool ok = true;
+    const std::uint32_t seed = given.isEmpty() ? fallback : given.toUInt(&ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    qInfo("seed %u (%s=%u repeats this run)", seed, name, seed);
+    return seed;
+}
+
 QString saveScreenshot(QWidget *window, const QString &name) {
     const QString dir = QStringLiteral(SCREENSHOT_DIR);
     QDir().mkpath(dir);

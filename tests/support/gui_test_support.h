@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -40,6 +42,11 @@ void enterText(QWidget *entry, const QString &text, EntryMethod how);
 // Asks the window to close the way a window manager does when the user
 // clicks the close button of its title bar: WM_DELETE_WINDOW over X.
 void sendCloseFromTitleBar(QWidget *window);
+
+// The seed of a random run: the environment variable `name` when it is set,
+// else `fallback`; nothing when the variable holds no number from 0 to
+// 4294967295. Prints the seed and how to repeat the run.
+std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fallback);
 
 // Saves what the window shows (client area, menu bar included) as
 // <build folder>/screenshots/<name>.png and returns the file's path.
