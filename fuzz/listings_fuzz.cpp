@@ -42,7 +42,7 @@ void checkNothingListed(float n) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     const auto n = static_cast<float>(TextToNumber(text));
-    if (std::isnan(n) || ExceedsInputLimit(n)) {
+    if (std::isnan(n) || exceedsInputLimit(n)) {
         checkNothingListed(n);
         return 0;
     }

@@ -34,17 +34,12 @@ template <typename OnPrime> void RunOddLoop(float end, float &candidate, OnPrime
 
 } // namespace
 
-bool ExceedsInputLimit(float n) {
-    return n > kInputLimit;
-}
-
-bool AcceptsSumInput(float n) {
-    const std::optional<std::int32_t> whole = ToWholeNumber(n);
-    return n >= 6.0F && whole && *whole % 2 == 0;
+bool exceedsInputLimit(double value) {
+    return value > static_cast<double>(kInputLimit);
 }
 
 void ListSums(float n, float &candidate, float &partner, const LineSink &sink) {
-    if (ExceedsInputLimit(n)) {
+    if (exceedsInputLimit(n)) {
         candidate = 3.0F;
         return;
     }
@@ -62,7 +57,7 @@ void ListProducts(float n, float &candidate, float &partner, const LineSink &sin
     // NaN cannot be rounded to a whole number, nor can values below -2^31,
     // whose bound would lie far below 3: the loop would not run for them.
     const std::optional<std::int32_t> whole = ToWholeNumber(n);
-    if (ExceedsInputLimit(n) || !whole) {
+    if (exceedsInputLimit(n) || !whole) {
         candidate = 3.0F;
         return;
     }

@@ -10,12 +10,9 @@ inline constexpr float kInputLimit = 16777216.0F;
 // Receives each result line the moment it is produced.
 using LineSink = std::function<void(const std::string &line)>;
 
-// True for the values the listings refuse: above kInputLimit, infinity included.
-bool ExceedsInputLimit(float n);
-
-// True when the sum listing takes n: n >= 6 and n rounded to a whole number is
-// even. Values that cannot be rounded to a 32-bit whole number are not taken.
-bool AcceptsSumInput(float n);
+// True for the values the listings refuse: above kInputLimit, infinity
+// included; a float or the double it was rounded from.
+bool exceedsInputLimit(double value);
 
 // Both listings run p = 3, 5, 7, ... in float while p <= a bound, try each p
 // with IsPrime, and hand every line to `sink` at once, in increasing order of

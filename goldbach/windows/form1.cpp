@@ -1,8 +1,8 @@
 #include "form1.h"
+#include "entry_decision.h"
 #include "form2.h"
 #include "form3.h"
 #include "fractional_font_sizes.h"
-#include "is_prime.h"
 #include "listings.h"
 #include "results_model.h"
 #include "text_to_number.h"
@@ -53,33 +53,37 @@ void Form1::Form_Load() {
 // Sum listing ("验证1").
 void Form1::Command1_Click() {
     ui->Text1->setFocus();
-    const double typed = readNumber();
-    if (refuseBeyondLimit(typed)) {
-        return;
-    }
-    if (!AcceptsSumInput(Number)) {
+    switch (decideSumEntry(readNumber())) {
+    case SumOutcome::List:
+        results_->appendListing(
+            [this](const LineSink &sink) { ListSums(Number, Candidate, Partner, sink); });
+        break;
+    case SumOutcome::EvenMessage:
         showMessage(QStringLiteral("请重新输入>=6的偶数"));
         ui->Text1->setFocus();
-        return;
+        break;
+    case SumOutcome::LimitMessage:
+        refuseBeyondLimit();
+        break;
     }
-    results_->appendListing(
-        [this](const LineSink &sink) { ListSums(Number, Candidate, Partner, sink); });
 }
 
 // Product listing ("验证2").
 void Form1::Command3_Click() {
-    const double typed = readNumber();
-    if (refuseBeyondLimit(typed)) {
-        return;
-    }
-    if (IsPrime(Number)) {
+    switch (decideProductEntry(readNumber())) {
+    case ProductOutcome::List:
+        results_->appendListing(
+            [this](const LineSink &sink) { ListProducts(Number, Candidate, Partner, sink); });
+        break;
+    case ProductOutcome::PrimeMessage:
         showMessage(QStringLiteral("该自然数是素数，请重新输入下一个自然数！"));
         ui->Text1->clear();
         ui->Text1->setFocus();
-        return;
+        break;
+    case ProductOutcome::LimitMessage:
+        refuseBeyondLimit();
+        break;
     }
-    results_->appendListing(
-        [this](const LineSink &sink) { ListProducts(Number, Candidate, Partner, sink); });
 }
 
 // Reset ("初始化").
@@ -130,15 +134,10 @@ double Form1::readNumber() {
     return typed;
 }
 
-bool Form1::refuseBeyondLimit(double typed) {
-    // What was typed counts, not its rounded value: 16777217 rounds to the
-    // limit itself, yet it lies beyond it.
-    if (!ExceedsInputLimit(Number) && typed <= static_cast<double>(kInputLimit)) {
-        return false;
-    }
-    showMessage(QStringLiteral("请重新输入<=16777216的数"));
+void Form1::refuseBeyondLimit() {
+    showMessage(
+        QStringLiteral("请重新输入<=%1的数").arg(QString::fromStdString(inputLimitDigits())));
     ui->Text1->setFocus();
-    return true;
 }
 
 void Form1::showMessage(const QString &text) {

@@ -43,8 +43,8 @@ private:
 
     // Reads the entry box into Number and returns what was typed, unrounded.
     double readNumber();
-    // Refuses a number the listings cannot run on: shows why and returns true.
-    bool refuseBeyondLimit(double typed);
+    // Tells the user that the number typed lies beyond what the listings take.
+    void refuseBeyondLimit();
     void showMessage(const QString &text);
 
     std::unique_ptr<Ui::Form1> ui;

@@ -1,5 +1,7 @@
 #include "text_to_number.h"
 
+#include "exact_float.h"
+
 #include <QTest>
 
 #include <clocale>
@@ -67,7 +69,7 @@ void TextToNumberTest::readsLeadingNumber() {
     QFETCH(QString, text);
     QFETCH(double, expected);
     const std::string utf8 = text.toStdString();
-    QCOMPARE(TextToNumber(utf8), expected);
+    COMPARE_EXACT(TextToNumber(utf8), expected);
 }
 
 void TextToNumberTest::overflowGivesInfinityNotNaN_data() {
@@ -85,9 +87,9 @@ void TextToNumberTest::overflowGivesInfinityNotNaN() {
     QFETCH(double, expected);
     const double value = TextToNumber(text.toStdString());
     QVERIFY(!std::isnan(value));
-    QCOMPARE(value, expected);
+    COMPARE_EXACT(value, expected);
     // As the programs hold it: single precision keeps the infinity.
-    QCOMPARE(static_cast<float>(value), static_cast<float>(expected));
+    COMPARE_EXACT(static_cast<float>(value), static_cast<float>(expected));
 }
 
 void TextToNumberTest::ignoresCommaDecimalLocale() {
@@ -97,10 +99,10 @@ void TextToNumberTest::ignoresCommaDecimalLocale() {
     QCOMPARE(*std::localeconv()->decimal_point, ',');
     const std::locale previous = std::locale::global(std::locale("de_DE.UTF-8"));
 
-    QCOMPARE(TextToNumber("7.5"), 7.5);
-    QCOMPARE(TextToNumber("7,5"), 7.0);
-    QCOMPARE(TextToNumber("1.25E2"), 125.0);
-    QCOMPARE(TextToNumber("－０．２５"), -0.25);
+    COMPARE_EXACT(TextToNumber("7.5"), 7.5);
+    COMPARE_EXACT(TextToNumber("7,5"), 7.0);
+    COMPARE_EXACT(TextToNumber("1.25E2"), 125.0);
+    COMPARE_EXACT(TextToNumber("－０．２５"), -0.25);
 
     std::locale::global(previous);
     std::setlocale(LC_ALL, "C");

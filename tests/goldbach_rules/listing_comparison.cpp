@@ -1,6 +1,6 @@
 #include "listing_comparison.h"
 
-#include "float_compare.h"
+#include "exact_float.h"
 
 namespace {
 
@@ -78,13 +78,13 @@ QString ListingComparison::compare(float n, Listing fast, LiteralListing literal
         [this](float x) { return literalIsPrime_(x); });
 
     const QString difference = follower.difference();
-    if (difference.isEmpty() && SameFloat(fastCandidate, candidate) &&
-        SameFloat(fastPartner, partner)) {
+    if (difference.isEmpty() && sameFloat(fastCandidate, candidate) &&
+        sameFloat(fastPartner, partner)) {
         return {};
     }
     return QStringLiteral("%1(%2): %3; candidate %4; partner %5")
         .arg(QLatin1String(name))
         .arg(static_cast<double>(n), 0, 'g', 9)
         .arg(difference.isEmpty() ? QStringLiteral("same lines") : difference,
-             FloatPair(fastCandidate, candidate), FloatPair(fastPartner, partner));
+             describeFloats(fastCandidate, candidate), describeFloats(fastPartner, partner));
 }

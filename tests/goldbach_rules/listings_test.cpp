@@ -1,4 +1,4 @@
-#include "float_compare.h"
+#include "exact_float.h"
 #include "listings.h"
 
 #include <QStringList>
@@ -46,8 +46,8 @@ void CheckListingRow(Listing listing) {
     QFETCH(float, partner);
     const Run run = RunListing(listing, n);
     QCOMPARE(run.lines, lines);
-    COMPARE_FLOAT_EXACTLY(run.candidate, candidate);
-    COMPARE_FLOAT_EXACTLY(run.partner, partner);
+    COMPARE_EXACT(run.candidate, candidate);
+    COMPARE_EXACT(run.partner, partner);
 }
 
 } // namespace
@@ -66,8 +66,6 @@ private slots:
     void listsNothingBeyondTheLimits();
     void refusesAboveTheLimit_data();
     void refusesAboveTheLimit();
-    void acceptsSumInput_data();
-    void acceptsSumInput();
 };
 
 void ListingsTest::listsSums_data() {
@@ -153,8 +151,8 @@ void ListingsTest::sumsUpToTheLimit() {
     QCOMPARE(lines.size(), std::size_t{564162});
     QCOMPARE(lines.front(), std::string(" 16777216= 3+ 16777213"));
     QCOMPARE(lines.back(), std::string(" 16777216= 8388593+ 8388623"));
-    COMPARE_FLOAT_EXACTLY(candidate, 8388609.0F);
-    COMPARE_FLOAT_EXACTLY(partner, 8388623.0F);
+    COMPARE_EXACT(candidate, 8388609.0F);
+    COMPARE_EXACT(partner, 8388623.0F);
 }
 
 void ListingsTest::listsNothingBeyondTheLimits_data() {
@@ -177,60 +175,33 @@ void ListingsTest::listsNothingBeyondTheLimits() {
     for (const Listing listing : {ListSums, ListProducts}) {
         const Run run = RunListing(listing, n);
         QCOMPARE(run.lines, QStringList{});
-        COMPARE_FLOAT_EXACTLY(run.candidate, 3.0F);
-        COMPARE_FLOAT_EXACTLY(run.partner, kUntouched);
+        COMPARE_EXACT(run.candidate, 3.0F);
+        COMPARE_EXACT(run.partner, kUntouched);
     }
 }
 
 void ListingsTest::refusesAboveTheLimit_data() {
-    QTest::addColumn<float>("n");
+    QTest::addColumn<double>("value");
     QTest::addColumn<bool>("refused");
 
-    constexpr float inf = std::numeric_limits<float>::infinity();
-    QTest::newRow("the limit itself is taken") << kInputLimit << false;
-    QTest::newRow("next float above") << std::nextafter(kInputLimit, inf) << true;
-    QTest::newRow("2^31") << 2147483648.0F << true;
-    QTest::newRow("infinity") << inf << true;
-    QTest::newRow("-infinity") << -inf << false;
-    QTest::newRow("NaN is not above") << std::numeric_limits<float>::quiet_NaN() << false;
-    QTest::newRow("zero") << 0.0F << false;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    // clang-format off
+    QTest::newRow("the limit itself is taken")   << double{kInputLimit}                                << false;
+    QTest::newRow("next float above")            << double{std::nextafter(kInputLimit, HUGE_VALF)}     << true;
+    QTest::newRow("next double above")           << std::nextafter(double{kInputLimit}, inf)          << true;
+    QTest::newRow("16777216.5, a float's limit") << 16777216.5                                         << true;
+    QTest::newRow("2^31")                        << 2147483648.0                                       << true;
+    QTest::newRow("infinity")                    << inf                                                << true;
+    QTest::newRow("-infinity")                   << -inf                                               << false;
+    QTest::newRow("NaN is not above")            << std::numeric_limits<double>::quiet_NaN()           << false;
+    QTest::newRow("zero")                        << 0.0                                                << false;
+    // clang-format on
 }
 
 void ListingsTest::refusesAboveTheLimit() {
-    QFETCH(float, n);
+    QFETCH(double, value);
     QFETCH(bool, refused);
-    QCOMPARE(ExceedsInputLimit(n), refused);
-}
-
-void ListingsTest::acceptsSumInput_data() {
-    QTest::addColumn<float>("n");
-    QTest::addColumn<bool>("accepted");
-
-    constexpr float inf = std::numeric_limits<float>::infinity();
-    QTest::newRow("6, the smallest") << 6.0F << true;
-    QTest::newRow("7, odd") << 7.0F << false;
-    QTest::newRow("7.5 rounds to even 8") << 7.5F << true;
-    QTest::newRow("8.5 rounds to even 8") << 8.5F << true;
-    QTest::newRow("6.6 rounds to odd 7") << 6.6F << false;
-    QTest::newRow("6.4 rounds to 6") << 6.4F << true;
-    QTest::newRow("5.9 below 6, rounds to even 6") << 5.9F << false;
-    QTest::newRow("4, even but below 6") << 4.0F << false;
-    QTest::newRow("0, what empty text reads as") << 0.0F << false;
-    QTest::newRow("-8, even but negative") << -8.0F << false;
-    QTest::newRow("the limit") << kInputLimit << true;
-    QTest::newRow("largest float below 2^31, even") << 2147483520.0F << true;
-    QTest::newRow("2^31, cannot be rounded") << 2147483648.0F << false;
-    QTest::newRow("1e30") << 1e30F << false;
-    QTest::newRow("infinity") << inf << false;
-    QTest::newRow("-1e39 read as -infinity") << static_cast<float>(-1e39) << false;
-    QTest::newRow("-3e9, cannot be rounded") << -3e9F << false;
-    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << false;
-}
-
-void ListingsTest::acceptsSumInput() {
-    QFETCH(float, n);
-    QFETCH(bool, accepted);
-    QCOMPARE(AcceptsSumInput(n), accepted);
+    QCOMPARE(exceedsInputLimit(value), refused);
 }
 
 QTEST_GUILESS_MAIN(ListingsTest)

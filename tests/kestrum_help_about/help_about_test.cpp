@@ -1,6 +1,7 @@
 // The Help and About windows of Kestrum, reached from the main window's menu
 // with real mouse clicks and keystrokes: switching, what each window holds,
 // and the layout of its controls.
+#include "exact_float.h"
 #include "form2.h"
 #include "form3.h"
 #include "gui_test_support.h"
@@ -208,7 +209,7 @@ void HelpAboutTest::helpThenBackKeepsMainWindow() {
 
     QCOMPARE(session_->text1()->text(), QStringLiteral("10"));
     QCOMPARE(session_->results(), listed);
-    QCOMPARE(session_->form1()->number(), 10.0F);
+    COMPARE_EXACT(session_->form1()->number(), 10.0F);
 }
 
 void HelpAboutTest::closingThroughTitleBarGoesBack_data() {
@@ -235,7 +236,6 @@ void HelpAboutTest::closingThroughTitleBarGoesBack() {
 void HelpAboutTest::helpTextHasItsLinesInOrder() {
     QWidget *help = open(QStringLiteral("vb4"), QStringLiteral("Form3"));
     QVERIFY(help != nullptr);
-    saveScreenshot(help, QStringLiteral("kestrum_help"));
     const QString text = control<QPlainTextEdit>(help, "Text1")->toPlainText();
     // Eighteen lines, each ending in a line break: the last entry is empty.
     const QStringList expected{
@@ -256,7 +256,6 @@ void HelpAboutTest::helpTextHasItsLinesInOrder() {
 void HelpAboutTest::aboutTextHasItsStructure() {
     QWidget *about = open(QStringLiteral("vb5"), QStringLiteral("Form2"));
     QVERIFY(about != nullptr);
-    saveScreenshot(about, QStringLiteral("kestrum_about"));
     const QStringList lines =
         control<QPlainTextEdit>(about, "Text1")->toPlainText().split(QLatin1Char('\n'));
     // 13 text lines with a separator after each but the last, then the final
@@ -416,7 +415,7 @@ void HelpAboutTest::controls() {
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(widget->accessibleName(), accessibleName);
     QCOMPARE(widget->font().family(), family);
-    QCOMPARE(widget->font().pointSizeF(), pointSize);
+    COMPARE_EXACT(widget->font().pointSizeF(), pointSize);
     QCOMPARE(widget->font().weight(), QFont::Normal);
     QVERIFY(!widget->font().italic());
     // The named family stands for a real Song face with Chinese glyphs.

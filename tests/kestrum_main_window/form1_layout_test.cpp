@@ -1,7 +1,8 @@
 // What the main window shows before anything is typed: places and sizes,
 // fonts and the faces that stand in for them, colours, texts, the preset
-// list, the photograph and the names a screen reader reads. Saves screenshots.
+// list, the photograph and the names a screen reader reads.
 
+#include "exact_float.h"
 #include "kestrum_application.h"
 #include "kestrum_driver.h"
 
@@ -78,7 +79,6 @@ private slots:
     void photograph();
     void resultsListIsOneRowWithArrows();
     void everyControlHasAnAccessibleName();
-    void screenshots();
 };
 
 void Form1LayoutTest::clientAreaIsFixed() {
@@ -186,7 +186,7 @@ void Form1LayoutTest::fonts() {
     QWidget *control = window.control(name);
     const QFont font = control->font();
     QCOMPARE(font.family(), family);
-    QCOMPARE(font.pointSizeF(), points);
+    COMPARE_EXACT(font.pointSizeF(), points);
     QCOMPARE(font.bold(), bold);
     const QString face = QFontInfo(font).family();
     QVERIFY2(faces.contains(face), qPrintable(QStringLiteral("drawn in ") + face));
@@ -376,19 +376,6 @@ void Form1LayoutTest::everyControlHasAnAccessibleName() {
             QCOMPARE(control->accessibleName(), button->text());
         }
     }
-}
-
-void Form1LayoutTest::screenshots() {
-    KestrumDriver window;
-    QVERIFY(!saveScreenshot(window.form1(), QStringLiteral("kestrum_form1_start")).isEmpty());
-    for (const char *entry : {"10", "8"}) {
-        window.type(QString::fromLatin1(entry));
-        window.click(QStringLiteral("Command1"));
-    }
-    window.type(QStringLiteral("95"));
-    window.click(QStringLiteral("Command3"));
-    QCOMPARE(window.results().size(), 5);
-    QVERIFY(!saveScreenshot(window.form1(), QStringLiteral("kestrum_form1_results")).isEmpty());
 }
 
 QTEST_MAIN(Form1LayoutTest)

@@ -2,8 +2,10 @@
 // what each entry gives on "验证1" and "验证2", the messages, the results list
 // over several runs, the reset and the window values.
 
+#include "exact_float.h"
 #include "kestrum_application.h"
 #include "kestrum_driver.h"
+#include "kestrum_entries.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -22,9 +24,6 @@ namespace {
 const QString kSums = QStringLiteral("Command1");
 const QString kProducts = QStringLiteral("Command3");
 const QString kReset = QStringLiteral("Command2");
-const QString kEvenMessage = QStringLiteral("请重新输入>=6的偶数");
-const QString kPrimeMessage = QStringLiteral("该自然数是素数，请重新输入下一个自然数！");
-const QString kLimitMessage = QStringLiteral("请重新输入<=16777216的数");
 
 // The row of L1 shown at the top of its one-row viewport, -1 if none is.
 int topRow(QListView *list) {
@@ -59,102 +58,53 @@ void Form1ListingTest::startState() {
     QVERIFY(window.text1()->text().isEmpty());
     QVERIFY(window.results().isEmpty());
     QCOMPARE(window.list1()->count(), 21);
-    QCOMPARE(window.form1()->number(), 0.0F);
-    QCOMPARE(window.form1()->candidate(), 0.0F);
-    QCOMPARE(window.form1()->partner(), 0.0F);
+    COMPARE_EXACT(window.form1()->number(), 0.0F);
+    COMPARE_EXACT(window.form1()->candidate(), 0.0F);
+    COMPARE_EXACT(window.form1()->partner(), 0.0F);
 }
 
 void Form1ListingTest::entryOnButton_data() {
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<QString>("entryAfter");
     QTest::addColumn<QString>("focusAfter");
 
+    const auto row = [](const char *name, const QString &button, const QString &entry,
+                        const QStringList &lines, Outcome outcome, const QString &entryAfter,
+                        const QString &focusAfter) {
+        QTest::newRow(name) << button << entry << lines << outcome << entryAfter << focusAfter;
+    };
+    using enum Outcome;
     const QStringList none;
+    // Hostile entries, those beyond the limit among them, are tried on both
+    // buttons by the robustness tests; these are the everyday ones.
+    // clang-format off
     // "验证1": accepted even numbers and the rejections.
-    QTest::newRow("sums of 10: both odd primes up to 5")
-        << kSums << "10" << QStringList{" 10= 3+ 7", " 10= 5+ 5"} << ""
-        << "10"
-        << "Text1";
-    QTest::newRow("sums of 7.5: rounds to the even 8, bound 3.75")
-        << kSums << "7.5" << QStringList{" 7.5= 3+ 4.5"} << ""
-        << "7.5"
-        << "Text1";
-    QTest::newRow("sums of 6: the smallest accepted")
-        << kSums << "6" << QStringList{" 6= 3+ 3"} << ""
-        << "6"
-        << "Text1";
-    QTest::newRow("sums of 7: odd is rejected, entry kept")
-        << kSums << "7" << none << kEvenMessage << "7"
-        << "Text1";
-    QTest::newRow("sums of empty entry: reads as 0") << kSums << "" << none << kEvenMessage << ""
-                                                     << "Text1";
-    QTest::newRow("sums of 6.6: rounds to the odd 7")
-        << kSums << "6.6" << none << kEvenMessage << "6.6"
-        << "Text1";
-    QTest::newRow("sums of 4: even but below 6") << kSums << "4" << none << kEvenMessage << "4"
-                                                 << "Text1";
-    QTest::newRow("sums of text: reads as 0") << kSums << "abc" << none << kEvenMessage << "abc"
-                                              << "Text1";
-    QTest::newRow("sums of -1e39: minus infinity in float, not a whole number")
-        << kSums << "-1e39" << none << kEvenMessage << "-1e39"
-        << "Text1";
-    QTest::newRow("sums of -4e9: even but beyond the 32-bit range")
-        << kSums << "-4e9" << none << kEvenMessage << "-4e9"
-        << "Text1";
-    QTest::newRow("sums of 16777217: rounds to the limit, yet typed above it")
-        << kSums << "16777217" << none << kLimitMessage << "16777217"
-        << "Text1";
-    QTest::newRow("sums of 16777218: above the limit")
-        << kSums << "16777218" << none << kLimitMessage << "16777218"
-        << "Text1";
-    QTest::newRow("sums of 1e39: infinity in float")
-        << kSums << "1e39" << none << kLimitMessage << "1e39"
-        << "Text1";
-
-    // "验证2": composite numbers, the prime message and the refusals.
-    QTest::newRow("products of 95: both factors, in increasing order")
-        << kProducts << "95" << QStringList{" 95= 5* 19", " 95= 19* 5"} << ""
-        << "95"
-        << "Command3";
-    QTest::newRow("products of 12: an even cofactor is listed too")
-        << kProducts << "12" << QStringList{" 12= 3* 4"} << ""
-        << "12"
-        << "Command3";
-    QTest::newRow("products of 16: no odd prime factor, no message")
-        << kProducts << "16" << none << ""
-        << "16"
-        << "Command3";
-    QTest::newRow("products of 7: a prime, entry emptied")
-        << kProducts << "7" << none << kPrimeMessage << ""
-        << "Text1";
-    QTest::newRow("products of 1: below 4 counts as prime")
-        << kProducts << "1" << none << kPrimeMessage << ""
-        << "Text1";
-    QTest::newRow("products of empty entry: 0 counts as prime")
-        << kProducts << "" << none << kPrimeMessage << ""
-        << "Text1";
-    QTest::newRow("products of 7.4: rounded 7 has no divisor")
-        << kProducts << "7.4" << none << kPrimeMessage << ""
-        << "Text1";
-    QTest::newRow("products of -1e39: negatives count as prime")
-        << kProducts << "-1e39" << none << kPrimeMessage << ""
-        << "Text1";
-    QTest::newRow("products of 16777217: typed above the limit, entry kept")
-        << kProducts << "16777217" << none << kLimitMessage << "16777217"
-        << "Text1";
-    QTest::newRow("products of 1e39: infinity in float")
-        << kProducts << "1e39" << none << kLimitMessage << "1e39"
-        << "Text1";
+    row("sums of 10: both odd primes up to 5",            kSums, "10",  {" 10= 3+ 7", " 10= 5+ 5"}, Lines, "10",  "Text1");
+    row("sums of 7.5: rounds to the even 8, bound 3.75",  kSums, "7.5", {" 7.5= 3+ 4.5"},           Lines, "7.5", "Text1");
+    row("sums of 6: the smallest accepted",               kSums, "6",   {" 6= 3+ 3"},               Lines, "6",   "Text1");
+    row("sums of 7: odd is rejected, entry kept",         kSums, "7",   none, EvenMessage,                 "7",   "Text1");
+    row("sums of empty entry: reads as 0",                kSums, "",    none, EvenMessage,                 "",    "Text1");
+    row("sums of 6.6: rounds to the odd 7",               kSums, "6.6", none, EvenMessage,                 "6.6", "Text1");
+    row("sums of 4: even but below 6",                    kSums, "4",   none, EvenMessage,                 "4",   "Text1");
+    // "验证2": composite numbers and the prime message.
+    row("products of 95: both factors, in increasing order", kProducts, "95", {" 95= 5* 19", " 95= 19* 5"}, Lines, "95", "Command3");
+    row("products of 12: an even cofactor is listed too",    kProducts, "12", {" 12= 3* 4"},                Lines, "12", "Command3");
+    row("products of 16: no odd prime factor, no message",   kProducts, "16", none, Lines,                         "16", "Command3");
+    row("products of 7: a prime, entry emptied",             kProducts, "7",   none, PrimeMessage,                 "",   "Text1");
+    row("products of 1: below 4 counts as prime",            kProducts, "1",   none, PrimeMessage,                 "",   "Text1");
+    row("products of empty entry: 0 counts as prime",        kProducts, "",    none, PrimeMessage,                 "",   "Text1");
+    row("products of 7.4: rounded 7 has no divisor",         kProducts, "7.4", none, PrimeMessage,                 "",   "Text1");
+    // clang-format on
 }
 
 void Form1ListingTest::entryOnButton() {
     QFETCH(QString, buttonName);
     QFETCH(QString, entry);
     QFETCH(QStringList, lines);
-    QFETCH(QString, message);
+    QFETCH(Outcome, outcome);
     QFETCH(QString, entryAfter);
     QFETCH(QString, focusAfter);
 
@@ -162,14 +112,8 @@ void Form1ListingTest::entryOnButton() {
     window.type(entry);
     const MessageBoxSeen seen = window.clickExpectingMessage(buttonName);
 
-    QCOMPARE(seen.shown, !message.isEmpty());
-    if (seen.shown) {
-        QCOMPARE(seen.text, message);
-        QCOMPARE(seen.title, QStringLiteral("Kestrum"));
-        QCOMPARE(seen.icon, QMessageBox::NoIcon);
-        QCOMPARE(seen.buttons, QStringList{QStringLiteral("确定")});
-        QVERIFY(seen.modal);
-    }
+    const QString boxProblem = messageBoxProblem(seen, outcome);
+    QVERIFY2(boxProblem.isEmpty(), qPrintable(boxProblem));
     QCOMPARE(window.results(), lines);
     QCOMPARE(window.text1()->text(), entryAfter);
     QTRY_COMPARE(QApplication::focusWidget(), window.control(focusAfter));
@@ -202,12 +146,12 @@ void Form1ListingTest::windowValuesAfterListing_data() {
 
     // Candidate ends on the first odd value past the bound; Partner holds the
     // second term of the last prime tried, listed or not.
-    QTest::newRow("sums of 10") << kSums << "10" << 10.0F << 7.0F << 5.0F;
-    QTest::newRow("sums of 7.5") << kSums << "7.5" << 7.5F << 5.0F << 4.5F;
-    QTest::newRow("products of 95: last prime 47 gives no line")
-        << kProducts << "95" << 95.0F << 49.0F << 95.0F / 47.0F;
-    QTest::newRow("products of 16: quotient of 7, never listed")
-        << kProducts << "16" << 16.0F << 9.0F << 16.0F / 7.0F;
+    // clang-format off
+    QTest::newRow("sums of 10")                                   << kSums     << "10"  << 10.0F << 7.0F  << 5.0F;
+    QTest::newRow("sums of 7.5")                                  << kSums     << "7.5" << 7.5F  << 5.0F  << 4.5F;
+    QTest::newRow("products of 95: last prime 47 gives no line")  << kProducts << "95"  << 95.0F << 49.0F << 95.0F / 47.0F;
+    QTest::newRow("products of 16: quotient of 7, never listed")  << kProducts << "16"  << 16.0F << 9.0F  << 16.0F / 7.0F;
+    // clang-format on
 }
 
 void Form1ListingTest::windowValuesAfterListing() {
@@ -220,9 +164,9 @@ void Form1ListingTest::windowValuesAfterListing() {
     KestrumDriver window;
     window.type(entry);
     window.click(buttonName);
-    QCOMPARE(window.form1()->number(), number);
-    QCOMPARE(window.form1()->candidate(), candidate);
-    QCOMPARE(window.form1()->partner(), partner);
+    COMPARE_EXACT(window.form1()->number(), number);
+    COMPARE_EXACT(window.form1()->candidate(), candidate);
+    COMPARE_EXACT(window.form1()->partner(), partner);
 }
 
 void Form1ListingTest::resetClearsResultsEntryAndValues() {
@@ -238,9 +182,9 @@ void Form1ListingTest::resetClearsResultsEntryAndValues() {
     QVERIFY(window.results().isEmpty());
     QVERIFY(window.text1()->text().isEmpty());
     QTRY_COMPARE(QApplication::focusWidget(), window.text1());
-    QCOMPARE(window.form1()->number(), 0.0F);
-    QCOMPARE(window.form1()->candidate(), 0.0F);
-    QCOMPARE(window.form1()->partner(), 0.0F);
+    COMPARE_EXACT(window.form1()->number(), 0.0F);
+    COMPARE_EXACT(window.form1()->candidate(), 0.0F);
+    COMPARE_EXACT(window.form1()->partner(), 0.0F);
     QCOMPARE(window.presetItems(), preset);
 
     // The list takes new lines again after the reset.
@@ -257,7 +201,7 @@ void Form1ListingTest::largestAcceptedNumber() {
     QCOMPARE(lines.size(), 564162);
     QCOMPARE(lines.first(), QStringLiteral(" 16777216= 3+ 16777213"));
     QCOMPARE(lines.last(), QStringLiteral(" 16777216= 8388593+ 8388623"));
-    QCOMPARE(window.form1()->candidate(), 8388609.0F);
+    COMPARE_EXACT(window.form1()->candidate(), 8388609.0F);
 
     // The window stays usable: the list scrolls to its end and back, and the
     // next listing is appended after the last line.

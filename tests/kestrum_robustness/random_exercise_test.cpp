@@ -9,6 +9,7 @@
 
 #include "kestrum_application.h"
 #include "kestrum_driver.h"
+#include "kestrum_entries.h"
 #include "result_line_check.h"
 
 #include <QApplication>
@@ -16,11 +17,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -56,36 +57,35 @@ public:
 private:
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
 
-    QString randomText() {
-        static const std::array<QString, 16> hostile = {
-            "",      "   ", "abc", "6abc", "--6",      "+6",      ".5e1", "0x10",
-            "1e-46", "nan", "inf", "１０", "\u202e10", "10 שלום", "😀",    "6\ufe0f\u20e3"};
-        static const std::array<QString, 7> beyond = {
-            "1e39", "-1e39", "1e999", "16777217", "16777218", "2147483648", "-2147483649"};
+    // A random text, and how it must be entered: some of the hostile
+    // entries can only be pasted.
+    std::pair<QString, std::optional<EntryMethod>> randomText() {
         static const QString junk = QStringLiteral("0123456789+-.eE \t０１２３．－　一二😀ש\x01");
 
         const int kind = below(1000);
         if (kind < 300) {
-            return QString::number(below(300));
+            return {QString::number(below(300)), {}};
         }
         if (kind < 500) {
-            return QString::number(below(5001));
+            return {QString::number(below(5001)), {}};
         }
         if (kind < 580) {
-            return QStringLiteral("%1.%2").arg(below(2001)).arg(below(100));
+            return {QStringLiteral("%1.%2").arg(below(2001)).arg(below(100)), {}};
         }
         if (kind < 630) {
-            return QString::number(-below(5001));
+            return {QString::number(-below(5001)), {}};
         }
         if (kind < 635) {
             // Rare: long listings up to the largest accepted number.
-            return QString::number(16777216 - below(10000000));
-        }
-        if (kind < 700) {
-            return beyond[below(beyond.size())];
+            return {QString::number(16777216 - below(10000000)), {}};
         }
         if (kind < 850) {
-            return hostile[below(hostile.size())];
+            const QList<HostileEntry> &hostile = hostileEntries();
+            const HostileEntry &entry = hostile[below(static_cast<int>(hostile.size()))];
+            if (entry.how == EntryMethod::Pasted) {
+                return {entry.text, EntryMethod::Pasted};
+            }
+            return {entry.text, {}};
         }
         const QList<uint> codePoints = junk.toUcs4();
         QString text;
@@ -93,17 +93,18 @@ private:
             const char32_t codePoint = codePoints[below(codePoints.size())];
             text += QString::fromUcs4(&codePoint, 1);
         }
-        return text;
+        return {text, {}};
     }
 
     // Types a random text into the box, or now and then pastes it.
     void enterRandomText(QWidget *box, const char *where) {
-        const QString text = randomText();
-        const EntryMethod how = below(10) == 0 ? EntryMethod::Pasted : EntryMethod::Typed;
+        const auto [text, method] = randomText();
+        const EntryMethod how =
+            method.value_or(below(10) == 0 ? EntryMethod::Pasted : EntryMethod::Typed);
         lastAction_ = QStringLiteral("%1 \"%2\" into %3")
                           .arg(how == EntryMethod::Pasted ? QStringLiteral("pasting")
                                                           : QStringLiteral("typing"),
-                               text.toHtmlEscaped(), QLatin1String(where));
+                               text.left(40).toHtmlEscaped(), QLatin1String(where));
         enterText(box, text, how);
     }
 
@@ -157,7 +158,8 @@ private:
     }
 
     // Clicks "验证1" or "验证2": a message and no new line, or exactly the
-    // lines the rules give for the number read.
+    // lines of the listing for the number read (the wiring; each line's
+    // arithmetic is checked on its own in checkResults).
     QString list(const QString &button) {
         const bool sums = button == QLatin1String("Command1");
         lastAction_ = QStringLiteral("clicking %1 on \"%2\"")
@@ -167,17 +169,14 @@ private:
         const MessageBoxSeen seen = window_.clickExpectingMessage(button);
         const int added = window_.resultCount() - before;
         if (seen.shown) {
-            static const QStringList messages = {
-                QStringLiteral("请重新输入>=6的偶数"),
-                QStringLiteral("该自然数是素数，请重新输入下一个自然数！"),
-                QStringLiteral("请重新输入<=16777216的数")};
+            static const QStringList messages = everyMessage();
             if (!messages.contains(seen.text)) {
                 return QStringLiteral("unknown message \"%1\"").arg(seen.text);
             }
             return added == 0 ? QString() : QStringLiteral("lines listed with a message");
         }
         const float n = window_.form1()->number();
-        const QStringList expected = sums ? expectedSums(n) : expectedProducts(n);
+        const QStringList expected = sums ? wiredSums(n) : wiredProducts(n);
         if (added != expected.size()) {
             return QStringLiteral("%1 lines listed, the rules give %2")
                 .arg(added)
@@ -276,7 +275,6 @@ void RandomExerciseTest::randomRunKeepsEveryRule() {
                                 .arg(step)
                                 .arg(problem)));
     }
-    saveScreenshot(window.form1(), QStringLiteral("kestrum_after_random_run"));
 }
 
 QTEST_MAIN(RandomExerciseTest)

@@ -1,7 +1,6 @@
 #include "result_line_check.h"
 
 #include "listings.h"
-#include "odd_prime_sieve.h"
 
 #include <QRegularExpression>
 
@@ -9,19 +8,35 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Whether p is an odd prime. A listing's p lies at most at half of the
-// largest accepted number; one sieve up to there serves every line.
+// Whether p is an odd prime, by trial division with the odd numbers up to
+// its square root. The answers for the whole numbers up to the largest prime
+// term of a listing are remembered, as a long listing repeats them.
 bool isOddPrime(double p) {
-    constexpr auto kLargestPrimeTerm = static_cast<std::uint32_t>(kInputLimit / 2.0F);
-    static const OddPrimeSieve sieve(kLargestPrimeTerm);
+    constexpr std::uint32_t kLargestPrimeTerm = 16777216 / 2;
     if (p < 3.0 || p > kLargestPrimeTerm || std::floor(p) != p) {
         return false;
     }
     const auto value = static_cast<std::uint32_t>(p);
-    return value % 2 == 1 && sieve.IsOddPrime(value);
+    if (value % 2 == 0) {
+        return false;
+    }
+    // 0 not asked yet, 1 prime, 2 not prime.
+    static std::vector<std::uint8_t> answers(kLargestPrimeTerm + 1, 0);
+    std::uint8_t &answer = answers[value];
+    if (answer == 0) {
+        answer = 1;
+        for (std::uint32_t divisor = 3; divisor * divisor <= value; divisor += 2) {
+            if (value % divisor == 0) {
+                answer = 2;
+                break;
+            }
+        }
+    }
+    return answer == 1;
 }
 
 QStringList linesOf(void (*listing)(float, float &, float &, const LineSink &), float n) {
@@ -69,10 +84,10 @@ QString problemWithResultLine(const QString &line) {
     return {};
 }
 
-QStringList expectedSums(float n) {
+QStringList wiredSums(float n) {
     return linesOf(ListSums, n);
 }
 
-QStringList expectedProducts(float n) {
+QStringList wiredProducts(float n) {
     return linesOf(ListProducts, n);
 }

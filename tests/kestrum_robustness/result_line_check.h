@@ -10,6 +10,8 @@
 // a whole k.
 QString problemWithResultLine(const QString &line);
 
-// The lines the rules give for n, in order, as the results list shows them.
-QStringList expectedSums(float n);
-QStringList expectedProducts(float n);
+// The lines ListSums and ListProducts give for n, in order, as the results
+// list must show them: for tests of the wiring from button to list, which
+// take the listings' arithmetic as given (their own tests check it).
+QStringList wiredSums(float n);
+QStringList wiredProducts(float n);

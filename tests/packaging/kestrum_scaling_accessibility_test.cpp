@@ -3,6 +3,7 @@
 // twice its size with no text clipped, and every control tells its name and
 // value through the accessibility interfaces.
 
+#include "exact_float.h"
 #include "gui_test_support.h"
 #include "kestrum_application.h"
 #include "kestrum_driver.h"
@@ -72,10 +73,9 @@ void KestrumScalingAccessibilityTest::windowScalesCleanly() {
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->objectName(), window);
 
-    QCOMPARE(shown->devicePixelRatio(), 2.0);
+    COMPARE_EXACT(shown->devicePixelRatio(), 2.0);
     const QPixmap picture = shown->grab();
     QCOMPARE(picture.size(), shown->size() * 2);
-    saveScreenshot(shown, QStringLiteral("kestrum_%1_200_percent").arg(window.toLower()));
     const QStringList clipped = clippedTexts(shown);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
 }

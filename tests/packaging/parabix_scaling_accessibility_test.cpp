@@ -4,6 +4,7 @@
 // accessibility interfaces.
 
 #include "application_setup.h"
+#include "exact_float.h"
 #include "form1.h"
 #include "gui_test_support.h"
 #include "window_checks.h"
@@ -56,9 +57,8 @@ void ParabixScalingAccessibilityTest::windowScalesCleanly() {
     type("Text3", QStringLiteral("-4"));
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
-    QCOMPARE(form_->devicePixelRatio(), 2.0);
+    COMPARE_EXACT(form_->devicePixelRatio(), 2.0);
     QCOMPARE(form_->grab().size(), form_->size() * 2);
-    saveScreenshot(form_.get(), QStringLiteral("parabix_form1_200_percent"));
     const QStringList clipped = clippedTexts(form_.get());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
 }

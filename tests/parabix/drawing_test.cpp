@@ -216,7 +216,6 @@ void DrawingTest::screenShowsTheDrawingAfterMinimising() {
     const QImage onScreen =
         pic->grab(pic->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(onScreen, window.drawing());
-    saveScreenshot(&form, QStringLiteral("parabix_form1"));
 }
 
 QTEST_MAIN(DrawingTest)

@@ -32,9 +32,6 @@ namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-// The row whose window is saved as a screenshot.
-constexpr auto kScreenshotRow = "number then emoji";
-
 // A text a user types (key presses, or the input method's commits).
 void typedRow(const char *name, const QString &text, float readsAs) {
     QTest::newRow(name) << text << EntryMethod::Typed << readsAs;
@@ -88,7 +85,7 @@ void HostileEntryTest::eachBoxTakesTheTextAndBothButtonsCope_data() {
     typedRow("Arabic-Indic digit", u"٣"_s, 0.0f);
     typedRow("right-to-left override before a number", u"\u202E4"_s, 0.0f);
     typedRow("emoji", u"😀"_s, 0.0f);
-    typedRow(kScreenshotRow, u"7😀"_s, 7.0f);
+    typedRow("number then emoji", u"7😀"_s, 7.0f);
     typedRow("emoji joined into one", u"👩‍👩‍👧"_s, 0.0f);
 
     pastedRow("control characters", u"\x01\x02\x1b[31m"_s, 0.0f);
@@ -129,9 +126,6 @@ void HostileEntryTest::eachBoxTakesTheTextAndBothButtonsCope() {
         const QString faults = expected.faultsIn(window.drawing());
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("in %1: %2").arg(names[i], faults)));
         QCOMPARE(entry->text(), holds);
-        if (i + 1 == names.size() && QTest::currentDataTag() == QLatin1String(kScreenshotRow)) {
-            saveScreenshot(&window.form(), QStringLiteral("parabix_hostile_entry"));
-        }
 
         QTest::mouseClick(window.button("Command2"), Qt::LeftButton);
         expected.cleared();

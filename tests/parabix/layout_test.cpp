@@ -190,7 +190,6 @@ void LayoutTest::startsBlank() {
         QVERIFY(window.box(name)->text().isEmpty());
     }
     QCOMPARE(window.drawing(), window.blankDrawing());
-    saveScreenshot(&window.form(), QStringLiteral("parabix_form1_start"));
 }
 
 void LayoutTest::surfaceShowsWhenItHasTheFocus() {
@@ -208,7 +207,6 @@ void LayoutTest::surfaceShowsWhenItHasTheFocus() {
     QCOMPARE(shown.pixelColor(pic->width() - 1, pic->height() - 1), highlight);
     QCOMPARE(shown.copy(pic->contentsRect()).convertToFormat(QImage::Format_RGB32),
              window.drawing());
-    saveScreenshot(&window.form(), QStringLiteral("parabix_form1_surface_focus"));
 }
 
 void LayoutTest::closingTheWindowEndsTheProgram() {

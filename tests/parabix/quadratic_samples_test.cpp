@@ -1,10 +1,9 @@
 #include "quadratic_samples.h"
 
+#include "exact_float.h"
+
 #include <QTest>
 
-#include <array>
-#include <charconv>
-#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <vector>
@@ -20,28 +19,12 @@ private slots:
     void pointsAreExactlyThoseOfTheSteps();
 };
 
-namespace {
-
-// A float as its exact hexadecimal form, so that comparisons are bit for bit
-// and a failure shows both values in full.
-QString exact(float value) {
-    if (std::isnan(value)) {
-        return QStringLiteral("nan");
-    }
-    std::array<char, 32> text{};
-    const auto end =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::hex).ptr;
-    return QString::fromLatin1(text.data(), end - text.data());
-}
-
-} // namespace
-
 void QuadraticSamplesTest::setsTwoThousandAndOnePointsFromMinusTenToTen() {
     const std::vector<PlotPoint> points = sampleQuadratic(1.0f, 0.0f, -4.0f);
     QCOMPARE(points.size(), std::size_t{2001});
-    QCOMPARE(exact(points.front().x), exact(-10.0f));
+    COMPARE_EXACT(points.front().x, -10.0f);
     // The last x, 9.999999999999662, is 10 once it is a float.
-    QCOMPARE(exact(points.back().x), exact(10.0f));
+    COMPARE_EXACT(points.back().x, 10.0f);
     for (std::size_t i = 1; i < points.size(); ++i) {
         QVERIFY(points[i].x > points[i - 1].x);
     }
@@ -87,8 +70,8 @@ void QuadraticSamplesTest::pointsAreExactlyThoseOfTheSteps() {
     QFETCH(float, x);
     QFETCH(float, y);
     const PlotPoint point = sampleQuadratic(a, b, c).at(static_cast<std::size_t>(index));
-    QCOMPARE(exact(point.x), exact(x));
-    QCOMPARE(exact(point.y), exact(y));
+    COMPARE_EXACT(point.x, x);
+    COMPARE_EXACT(point.y, y);
 }
 
 QTEST_GUILESS_MAIN(QuadraticSamplesTest)

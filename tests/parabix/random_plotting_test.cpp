@@ -198,7 +198,6 @@ void RandomPlottingTest::surfaceHoldsOnlyAxesLabelsAndCurves() {
                                                QString::number(kActions), done,
                                                problems.join(u"; "_s))));
     }
-    saveScreenshot(&window.form(), QStringLiteral("parabix_random_run"));
 
     // The run exercised what it is for: curves on the area, and clears.
     QVERIFY2(plotsOnTheArea > kActions / 10 && clears > kActions / 20,

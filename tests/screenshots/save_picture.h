@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gui_test_support.h"
+
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+// Saves the window's picture as <name>.png, or <name>_200_percent.png when
+// the window is drawn at twice its size, and checks that the file holds it
+// whole.
+inline void savePicture(QWidget *window, const QString &name) {
+    const qreal ratio = window->devicePixelRatio();
+    const QString suffix = ratio == 2.0 ? QStringLiteral("_200_percent") : QString();
+    const QString path = saveScreenshot(window, name + suffix);
+    const QImage saved(path);
+    QVERIFY2(!saved.isNull(), qPrintable(path));
+    QCOMPARE(saved.size(), window->size() * ratio);
+}
