@@ -70,25 +70,17 @@ private slots:
 
 void ListingsTest::listsSums_data() {
     AddListingColumns();
-    QTest::newRow("6, the smallest") << 6.0F << QStringList{" 6= 3+ 3"} << 5.0F << 3.0F;
-    QTest::newRow("8") << 8.0F << QStringList{" 8= 3+ 5"} << 5.0F << 5.0F;
-    QTest::newRow("10, two lines in order")
-        << 10.0F << QStringList{" 10= 3+ 7", " 10= 5+ 5"} << 7.0F << 5.0F;
-    QTest::newRow("100, second terms prime or not")
-        << 100.0F << QStringList{" 100= 3+ 97",  " 100= 5+ 95",  " 100= 7+ 93",  " 100= 11+ 89",
-                                 " 100= 13+ 87", " 100= 17+ 83", " 100= 19+ 81", " 100= 23+ 77",
-                                 " 100= 29+ 71", " 100= 31+ 69", " 100= 37+ 63", " 100= 41+ 59",
-                                 " 100= 43+ 57", " 100= 47+ 53"}
-        << 51.0F << 53.0F;
-    QTest::newRow("7.5 runs to its half 3.75")
-        << 7.5F << QStringList{" 7.5= 3+ 4.5"} << 5.0F << 4.5F;
-    QTest::newRow("12.5 runs to 6.25")
-        << 12.5F << QStringList{" 12.5= 3+ 9.5", " 12.5= 5+ 7.5"} << 7.0F << 7.5F;
-    QTest::newRow("odd 15 is not refused here")
-        << 15.0F << QStringList{" 15= 3+ 12", " 15= 5+ 10", " 15= 7+ 8"} << 9.0F << 8.0F;
-    QTest::newRow("5: half below 3, no term computed")
-        << 5.0F << QStringList{} << 3.0F << kUntouched;
-    QTest::newRow("negative") << -10.0F << QStringList{} << 3.0F << kUntouched;
+    // clang-format off
+    QTest::newRow("6, the smallest")                      << 6.0F   << QStringList{" 6= 3+ 3"}                                << 5.0F  << 3.0F;
+    QTest::newRow("8")                                    << 8.0F   << QStringList{" 8= 3+ 5"}                                << 5.0F  << 5.0F;
+    QTest::newRow("10, two lines in order")               << 10.0F  << QStringList{" 10= 3+ 7", " 10= 5+ 5"}                  << 7.0F  << 5.0F;
+    QTest::newRow("100, second terms prime or not")       << 100.0F << QStringList{" 100= 3+ 97", " 100= 5+ 95", " 100= 7+ 93", " 100= 11+ 89", " 100= 13+ 87", " 100= 17+ 83", " 100= 19+ 81", " 100= 23+ 77", " 100= 29+ 71", " 100= 31+ 69", " 100= 37+ 63", " 100= 41+ 59", " 100= 43+ 57", " 100= 47+ 53"} << 51.0F << 53.0F;
+    QTest::newRow("7.5 runs to its half 3.75")            << 7.5F   << QStringList{" 7.5= 3+ 4.5"}                            << 5.0F  << 4.5F;
+    QTest::newRow("12.5 runs to 6.25")                    << 12.5F  << QStringList{" 12.5= 3+ 9.5", " 12.5= 5+ 7.5"}          << 7.0F  << 7.5F;
+    QTest::newRow("odd 15 is not refused here")           << 15.0F  << QStringList{" 15= 3+ 12", " 15= 5+ 10", " 15= 7+ 8"}   << 9.0F  << 8.0F;
+    QTest::newRow("5: half below 3, no term computed")    << 5.0F   << QStringList{}                                          << 3.0F  << kUntouched;
+    QTest::newRow("negative")                             << -10.0F << QStringList{}                                          << 3.0F  << kUntouched;
+    // clang-format on
 }
 
 void ListingsTest::listsSums() {
@@ -97,27 +89,20 @@ void ListingsTest::listsSums() {
 
 void ListingsTest::listsProducts_data() {
     AddListingColumns();
-    QTest::newRow("9, a square") << 9.0F << QStringList{" 9= 3* 3"} << 5.0F << 3.0F;
-    QTest::newRow("15, both orders")
-        << 15.0F << QStringList{" 15= 3* 5", " 15= 5* 3"} << 9.0F << 15.0F / 7.0F;
-    QTest::newRow("45, composite cofactors")
-        << 45.0F << QStringList{" 45= 3* 15", " 45= 5* 9"} << 23.0F << 45.0F / 19.0F;
-    QTest::newRow("95") << 95.0F << QStringList{" 95= 5* 19", " 95= 19* 5"} << 49.0F
-                        << 95.0F / 47.0F;
-    QTest::newRow("12, even cofactor listed")
-        << 12.0F << QStringList{" 12= 3* 4"} << 7.0F << 12.0F / 5.0F;
-    QTest::newRow("16, no odd factor") << 16.0F << QStringList{} << 9.0F << 16.0F / 7.0F;
-    QTest::newRow("4, bound 2, nothing tried") << 4.0F << QStringList{} << 3.0F << kUntouched;
-    QTest::newRow("12.5, quotients not whole") << 12.5F << QStringList{} << 7.0F << 2.5F;
-    QTest::newRow("13.5 rounds to 14, bound 7") << 13.5F << QStringList{} << 9.0F << 13.5F / 7.0F;
-    QTest::newRow("-7, bound -3") << -7.0F << QStringList{} << 3.0F << kUntouched;
-    QTest::newRow("2^24 - 1, largest odd input")
-        << 16777215.0F
-        << QStringList{" 16777215= 3* 5592405",  " 16777215= 5* 3355443", " 16777215= 7* 2396745",
-                       " 16777215= 13* 1290555", " 16777215= 17* 986895", " 16777215= 241* 69615"}
-        << 8388609.0F << 16777215.0F / 8388593.0F;
-    QTest::newRow("the limit, no odd factor")
-        << 16777216.0F << QStringList{} << 8388609.0F << 16777216.0F / 8388593.0F;
+    // clang-format off
+    QTest::newRow("9, a square")                  << 9.0F        << QStringList{" 9= 3* 3"}                << 5.0F       << 3.0F;
+    QTest::newRow("15, both orders")              << 15.0F       << QStringList{" 15= 3* 5", " 15= 5* 3"}  << 9.0F       << 15.0F / 7.0F;
+    QTest::newRow("45, composite cofactors")      << 45.0F       << QStringList{" 45= 3* 15", " 45= 5* 9"} << 23.0F      << 45.0F / 19.0F;
+    QTest::newRow("95")                           << 95.0F       << QStringList{" 95= 5* 19", " 95= 19* 5"} << 49.0F     << 95.0F / 47.0F;
+    QTest::newRow("12, even cofactor listed")     << 12.0F       << QStringList{" 12= 3* 4"}               << 7.0F       << 12.0F / 5.0F;
+    QTest::newRow("16, no odd factor")            << 16.0F       << QStringList{}                          << 9.0F       << 16.0F / 7.0F;
+    QTest::newRow("4, bound 2, nothing tried")    << 4.0F        << QStringList{}                          << 3.0F       << kUntouched;
+    QTest::newRow("12.5, quotients not whole")    << 12.5F       << QStringList{}                          << 7.0F       << 2.5F;
+    QTest::newRow("13.5 rounds to 14, bound 7")   << 13.5F       << QStringList{}                          << 9.0F       << 13.5F / 7.0F;
+    QTest::newRow("-7, bound -3")                 << -7.0F       << QStringList{}                          << 3.0F       << kUntouched;
+    QTest::newRow("2^24 - 1, largest odd input")  << 16777215.0F << QStringList{" 16777215= 3* 5592405", " 16777215= 5* 3355443", " 16777215= 7* 2396745", " 16777215= 13* 1290555", " 16777215= 17* 986895", " 16777215= 241* 69615"} << 8388609.0F << 16777215.0F / 8388593.0F;
+    QTest::newRow("the limit, no odd factor")     << 16777216.0F << QStringList{}                          << 8388609.0F << 16777216.0F / 8388593.0F;
+    // clang-format on
 }
 
 void ListingsTest::listsProducts() {
