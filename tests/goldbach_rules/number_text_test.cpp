@@ -22,6 +22,7 @@ void NumberTextTest::printsExamples_data() {
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("whole, space in front") << 10.0F << " 10";
     QTest::newRow("negative, minus in front") << -3.0F << "-3";
     QTest::newRow("zero") << 0.0F << " 0";
@@ -46,11 +47,11 @@ void NumberTextTest::printsExamples_data() {
     QTest::newRow("negative small in E form") << -1.5e-10F << "-1.5E-10";
     QTest::newRow("large exponent") << 1e30F << " 1E+30";
     QTest::newRow("largest float") << std::numeric_limits<float>::max() << " 3.402823E+38";
-    QTest::newRow("smallest subnormal")
-        << std::numeric_limits<float>::denorm_min() << " 1.401298E-45";
+    QTest::newRow("smallest subnormal") << std::numeric_limits<float>::denorm_min() << " 1.401298E-45";
     QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << " INF";
     QTest::newRow("-infinity") << -std::numeric_limits<float>::infinity() << "-INF";
     QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << " NAN";
+    // clang-format on
 }
 
 void NumberTextTest::printsExamples() {

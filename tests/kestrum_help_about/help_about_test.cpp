@@ -353,10 +353,10 @@ void HelpAboutTest::windows_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("clientSize");
-    QTest::newRow("help: 4950 x 4605 twips") << QStringLiteral("vb4") << QStringLiteral("Form3")
-                                             << QStringLiteral("帮助") << QSize(330, 307);
-    QTest::newRow("about: 5985 x 5910 twips") << QStringLiteral("vb5") << QStringLiteral("Form2")
-                                              << QStringLiteral("关于") << QSize(399, 394);
+    // clang-format off
+    QTest::newRow("help: 4950 x 4605 twips") << QStringLiteral("vb4") << QStringLiteral("Form3") << QStringLiteral("帮助") << QSize(330, 307);
+    QTest::newRow("about: 5985 x 5910 twips") << QStringLiteral("vb5") << QStringLiteral("Form2") << QStringLiteral("关于") << QSize(399, 394);
+    // clang-format on
 }
 
 void HelpAboutTest::windows() {
@@ -387,18 +387,12 @@ void HelpAboutTest::controls_data() {
     const QString about = QStringLiteral("vb5");
     const QString back = QStringLiteral("返回");
     // The boxes' texts are tested on their own; here only the buttons'.
-    QTest::newRow("help box 600,240 3495x3255 twips, window's default font")
-        << help << QStringLiteral("Form3") << QStringLiteral("Text1") << QRect(40, 16, 233, 217)
-        << QString() << QStringLiteral("使用说明") << QStringLiteral("宋体") << 9.0;
-    QTest::newRow("help button 3000,3720 1215x495 twips")
-        << help << QStringLiteral("Form3") << QStringLiteral("Command1") << QRect(200, 248, 81, 33)
-        << back << back << QStringLiteral("宋体") << 9.0;
-    QTest::newRow("about box 0,0 5895x5895 twips, 宋体 10.5")
-        << about << QStringLiteral("Form2") << QStringLiteral("Text1") << QRect(0, 0, 393, 393)
-        << QString() << QStringLiteral("关于哥德巴赫猜想") << QStringLiteral("宋体") << 10.5;
-    QTest::newRow("about button 4080,5280 1215x495 twips")
-        << about << QStringLiteral("Form2") << QStringLiteral("Command1") << QRect(272, 352, 81, 33)
-        << back << back << QStringLiteral("宋体") << 9.0;
+    // clang-format off
+    QTest::newRow("help box 600,240 3495x3255 twips, window's default font") << help << QStringLiteral("Form3") << QStringLiteral("Text1") << QRect(40, 16, 233, 217) << QString() << QStringLiteral("使用说明") << QStringLiteral("宋体") << 9.0;
+    QTest::newRow("help button 3000,3720 1215x495 twips") << help << QStringLiteral("Form3") << QStringLiteral("Command1") << QRect(200, 248, 81, 33) << back << back << QStringLiteral("宋体") << 9.0;
+    QTest::newRow("about box 0,0 5895x5895 twips, 宋体 10.5") << about << QStringLiteral("Form2") << QStringLiteral("Text1") << QRect(0, 0, 393, 393) << QString() << QStringLiteral("关于哥德巴赫猜想") << QStringLiteral("宋体") << 10.5;
+    QTest::newRow("about button 4080,5280 1215x495 twips") << about << QStringLiteral("Form2") << QStringLiteral("Command1") << QRect(272, 352, 81, 33) << back << back << QStringLiteral("宋体") << 9.0;
+    // clang-format on
 }
 
 void HelpAboutTest::controls() {

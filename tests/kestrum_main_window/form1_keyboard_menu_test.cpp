@@ -46,12 +46,10 @@ private slots:
 void Form1KeyboardMenuTest::focusOrder_data() {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("Tab: forward, wrapping round to 验证1")
-        << Qt::KeyboardModifiers()
-        << QStringList{"Command2", "Text1", "Picture1", "L1", "List1", "Command3", "Command1"};
-    QTest::newRow("Shift+Tab: back, wrapping round to 验证1")
-        << Qt::KeyboardModifiers(Qt::ShiftModifier)
-        << QStringList{"Command3", "List1", "L1", "Picture1", "Text1", "Command2", "Command1"};
+    // clang-format off
+    QTest::newRow("Tab: forward, wrapping round to 验证1") << Qt::KeyboardModifiers() << QStringList{"Command2", "Text1", "Picture1", "L1", "List1", "Command3", "Command1"};
+    QTest::newRow("Shift+Tab: back, wrapping round to 验证1") << Qt::KeyboardModifiers(Qt::ShiftModifier) << QStringList{"Command3", "List1", "L1", "Picture1", "Text1", "Command2", "Command1"};
+    // clang-format on
 }
 
 void Form1KeyboardMenuTest::focusOrder() {
@@ -86,10 +84,10 @@ void Form1KeyboardMenuTest::enterAndEscapeStartNothing() {
 void Form1KeyboardMenuTest::menuItemSwitchesWindow_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("windowName");
-    QTest::newRow("帮助 opens the Help window") << "vb4"
-                                                << "Form3";
-    QTest::newRow("关于 opens the About window") << "vb5"
-                                                 << "Form2";
+    // clang-format off
+    QTest::newRow("帮助 opens the Help window") << "vb4" << "Form3";
+    QTest::newRow("关于 opens the About window") << "vb5" << "Form2";
+    // clang-format on
 }
 
 void Form1KeyboardMenuTest::menuItemSwitchesWindow() {

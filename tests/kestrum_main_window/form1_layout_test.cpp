@@ -97,6 +97,7 @@ void Form1LayoutTest::controlGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
 
+    // clang-format off
     QTest::newRow("List1: preset text at the top") << "List1" << QRect(480, 120, 6135, 2580);
     QTest::newRow("Label5: heading") << "Label5" << QRect(480, 2880, 1455, 375);
     QTest::newRow("Label6: second statement") << "Label6" << QRect(480, 3840, 6135, 375);
@@ -105,9 +106,9 @@ void Form1LayoutTest::controlGeometry_data() {
     QTest::newRow("Command1: second button") << "Command1" << QRect(4080, 4920, 975, 495);
     QTest::newRow("Command3: third button") << "Command3" << QRect(5400, 4920, 855, 495);
     QTest::newRow("L1: results, entry to last button") << "L1" << QRect(600, 5640, 5655, 495);
-    QTest::newRow("Picture1: keeps its box, not the photo's size")
-        << "Picture1" << QRect(600, 6240, 4095, 2655);
+    QTest::newRow("Picture1: keeps its box, not the photo's size") << "Picture1" << QRect(600, 6240, 4095, 2655);
     QTest::newRow("Label4: date") << "Label4" << QRect(5160, 8640, 1215, 255);
+    // clang-format on
 }
 
 void Form1LayoutTest::controlGeometry() {
@@ -149,23 +150,16 @@ void Form1LayoutTest::fonts_data() {
     const QStringList kai{"KaiTi", "AR PL UKai CN"};
     const QStringList song{"SimSun", "AR PL UMing CN", "Noto Serif CJK SC"};
     const QStringList hei{"SimHei", "WenQuanYi Zen Hei", "Noto Sans CJK SC"};
-    QTest::newRow("List1: Kai 10.5") << "List1"
-                                     << "楷体_GB2312" << 10.5 << true << kai;
-    QTest::newRow("Label5: Kai 15") << "Label5"
-                                    << "楷体_GB2312" << 15.0 << true << kai;
-    QTest::newRow("Label2: Kai 12") << "Label2"
-                                    << "楷体_GB2312" << 12.0 << true << kai;
-    QTest::newRow("Label6: Kai 12") << "Label6"
-                                    << "楷体_GB2312" << 12.0 << true << kai;
-    QTest::newRow("Label1: Hei 10.5") << "Label1"
-                                      << "黑体" << 10.5 << true << hei;
-    QTest::newRow("Text1: Song 21.75") << "Text1"
-                                       << "宋体" << 21.75 << true << song;
-    QTest::newRow("L1: Song 21.75") << "L1"
-                                    << "宋体" << 21.75 << true << song;
-    QTest::newRow("Label4: WST_Engl 9")
-        << "Label4"
-        << "WST_Engl" << 9.0 << true << QStringList{"DejaVu Sans", "Liberation Sans"};
+    // clang-format off
+    QTest::newRow("List1: Kai 10.5") << "List1" << "楷体_GB2312" << 10.5 << true << kai;
+    QTest::newRow("Label5: Kai 15") << "Label5" << "楷体_GB2312" << 15.0 << true << kai;
+    QTest::newRow("Label2: Kai 12") << "Label2" << "楷体_GB2312" << 12.0 << true << kai;
+    QTest::newRow("Label6: Kai 12") << "Label6" << "楷体_GB2312" << 12.0 << true << kai;
+    QTest::newRow("Label1: Hei 10.5") << "Label1" << "黑体" << 10.5 << true << hei;
+    QTest::newRow("Text1: Song 21.75") << "Text1" << "宋体" << 21.75 << true << song;
+    QTest::newRow("L1: Song 21.75") << "L1" << "宋体" << 21.75 << true << song;
+    QTest::newRow("Label4: WST_Engl 9") << "Label4" << "WST_Engl" << 9.0 << true << QStringList{"DejaVu Sans", "Liberation Sans"};
+    // clang-format on
     // The buttons keep the window's default font.
     const QFont standard = QApplication::font();
     const QStringList standardFaces{QFontInfo(standard).family()};
@@ -214,35 +208,22 @@ void Form1LayoutTest::textColours() {
 void Form1LayoutTest::captions_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Form1: caption with 德") << "Form1"
-                                            << "哥德巴赫猜想（陈氏定理）";
-    QTest::newRow("Label5") << "Label5"
-                            << "陈氏定理";
-    QTest::newRow("Label2: ASCII '(' and full-width '）'")
-        << "Label2"
-        << "1.任意>=6 的偶数 = 质数1 + 某个自然数(含质数）";
-    QTest::newRow("Label6") << "Label6"
-                            << "2.非质数的自然数 = 质数2 * 质数3";
-    QTest::newRow("Label1: space before 的") << "Label1"
-                                             << "请输入任意大于等于6 的数";
-    QTest::newRow("Label4") << "Label4"
-                            << "2007.10";
-    QTest::newRow("Command2") << "Command2"
-                              << "初始化";
-    QTest::newRow("Command1") << "Command1"
-                              << "验证1";
-    QTest::newRow("Command3") << "Command3"
-                              << "验证2";
-    QTest::newRow("vb1: menu title with 得, not 德") << "vb1"
-                                                     << "哥得巴赫猜想";
-    QTest::newRow("vb2") << "vb2"
-                         << "退出";
-    QTest::newRow("vb3") << "vb3"
-                         << "使用说明";
-    QTest::newRow("vb4") << "vb4"
-                         << "帮助";
-    QTest::newRow("vb5") << "vb5"
-                         << "关于";
+    // clang-format off
+    QTest::newRow("Form1: caption with 德") << "Form1" << "哥德巴赫猜想（陈氏定理）";
+    QTest::newRow("Label5") << "Label5" << "陈氏定理";
+    QTest::newRow("Label2: ASCII '(' and full-width '）'") << "Label2" << "1.任意>=6 的偶数 = 质数1 + 某个自然数(含质数）";
+    QTest::newRow("Label6") << "Label6" << "2.非质数的自然数 = 质数2 * 质数3";
+    QTest::newRow("Label1: space before 的") << "Label1" << "请输入任意大于等于6 的数";
+    QTest::newRow("Label4") << "Label4" << "2007.10";
+    QTest::newRow("Command2") << "Command2" << "初始化";
+    QTest::newRow("Command1") << "Command1" << "验证1";
+    QTest::newRow("Command3") << "Command3" << "验证2";
+    QTest::newRow("vb1: menu title with 得, not 德") << "vb1" << "哥得巴赫猜想";
+    QTest::newRow("vb2") << "vb2" << "退出";
+    QTest::newRow("vb3") << "vb3" << "使用说明";
+    QTest::newRow("vb4") << "vb4" << "帮助";
+    QTest::newRow("vb5") << "vb5" << "关于";
+    // clang-format on
 }
 
 void Form1LayoutTest::captions() {

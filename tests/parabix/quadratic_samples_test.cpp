@@ -41,25 +41,21 @@ void QuadraticSamplesTest::pointsAreExactlyThoseOfTheSteps_data() {
     constexpr float inf = std::numeric_limits<float>::infinity();
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
-    QTest::newRow("first point at x = -10 exactly")
-        << 1.0f << 0.0f << -4.0f << 0 << -10.0f << 96.0f;
+    // clang-format off
+    QTest::newRow("first point at x = -10 exactly") << 1.0f << 0.0f << -4.0f << 0 << -10.0f << 96.0f;
     // −10 + 1000 · 0.01 would be 0; the sum of a thousand steps is not.
-    QTest::newRow("x accumulates: the middle point is not 0")
-        << 1.0f << 0.0f << -4.0f << 1000 << -0x1.7c4ep-43f << -4.0f;
-    QTest::newRow("last point at x = 10 as float")
-        << 1.0f << 0.0f << -4.0f << 2000 << 10.0f << 96.0f;
+    QTest::newRow("x accumulates: the middle point is not 0") << 1.0f << 0.0f << -4.0f << 1000 << -0x1.7c4ep-43f << -4.0f;
+    QTest::newRow("last point at x = 10 as float") << 1.0f << 0.0f << -4.0f << 2000 << 10.0f << 96.0f;
     // x = 1.9999999999998326 here. Other groupings give other floats:
     // (a·x)·x + (b·x + c) gives -0x1.404p-42, a·(x·x) + b·x + c gives
     // -0x1.408p-42, and the same steps in float give 0.
-    QTest::newRow("y grouped ((a·x)·x + b·x) + c, in double")
-        << 0.3f << 0.5f << -2.2f << 1200 << 2.0f << -0x1.4p-42f;
+    QTest::newRow("y grouped ((a·x)·x + b·x) + c, in double") << 0.3f << 0.5f << -2.2f << 1200 << 2.0f << -0x1.4p-42f;
     // x = 4.4999999999997797; (a·x)·x + (b·x + c) gives -0x1.8bffeep-22.
-    QTest::newRow("y grouped, a second case")
-        << 0.2f << -2.9f << 9.0f << 1450 << 4.5f << -0x1.8bfffp-22f;
-    QTest::newRow("y beyond float's range is infinity")
-        << 3e38f << 0.0f << 0.0f << 0 << -10.0f << inf;
+    QTest::newRow("y grouped, a second case") << 0.2f << -2.9f << 9.0f << 1450 << 4.5f << -0x1.8bfffp-22f;
+    QTest::newRow("y beyond float's range is infinity") << 3e38f << 0.0f << 0.0f << 0 << -10.0f << inf;
     QTest::newRow("infinite coefficient") << -inf << 0.0f << 0.0f << 0 << -10.0f << -inf;
     QTest::newRow("opposite infinities give NaN") << inf << inf << 0.0f << 0 << -10.0f << nan;
+    // clang-format on
 }
 
 void QuadraticSamplesTest::pointsAreExactlyThoseOfTheSteps() {

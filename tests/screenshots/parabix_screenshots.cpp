@@ -23,13 +23,13 @@ void ParabixScreenshots::window_data() {
     QTest::addColumn<QStringList>("coefficients");
     QTest::addColumn<int>("tabsAfterwards");
     const QStringList none;
+    // clang-format off
     QTest::newRow("start") << QStringLiteral("parabix_form1_start") << none << 0;
-    QTest::newRow("y = x² - 4") << QStringLiteral("parabix_form1") << QStringList{"1", "0", "-4"}
-                                << 0;
+    QTest::newRow("y = x² - 4") << QStringLiteral("parabix_form1") << QStringList{"1", "0", "-4"} << 0;
     // Three presses of Tab from the first box lead to the surface.
     QTest::newRow("surface focused") << QStringLiteral("parabix_form1_surface_focus") << none << 3;
-    QTest::newRow("number then emoji")
-        << QStringLiteral("parabix_hostile_entry") << QStringList{"", "", "7😀"} << 0;
+    QTest::newRow("number then emoji") << QStringLiteral("parabix_hostile_entry") << QStringList{"", "", "7😀"} << 0;
+    // clang-format on
 }
 
 void ParabixScreenshots::window() {
