@@ -167,7 +167,6 @@ void PlotSurface::paintEvent(QPaintEvent *event) {
     Q_UNUSED(event);
     fitImage();
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), image_);
     if (hasFocus()) {
         // The focus shows as the frame drawn in the highlight colour.
         painter.setPen(palette().color(QPalette::Highlight));
@@ -175,4 +174,12 @@ void PlotSurface::paintEvent(QPaintEvent *event) {
     } else {
         drawFrame(&painter);
     }
+    // The drawing is copied device pixel for device pixel: its top left goes
+    // to the first device pixel whose centre lies in the area, which at a
+    // fractional scale need not start on a whole device pixel. It is painted
+    // last, whole, over the device pixel it may share with the frame.
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF start = toDevice.map(QPointF(contentsRect().topLeft()));
+    const QPointF firstPixel(std::ceil(start.x() - 0.5), std::ceil(start.y() - 0.5));
+    painter.drawImage(toDevice.inverted().map(firstPixel), image_);
 }
