@@ -29,18 +29,23 @@ PlotSurface::PlotSurface(QWidget *parent) : QFrame(parent) {
     setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);
     fitImage();
+    updateMapping();
 }
 
 void PlotSurface::setScale(double left, double top, double right, double bottom) {
     scale_ = Scale{left, top, right, bottom};
+    // Every plot starts here: the image is brought to the screen's current
+    // resolution once for all that the plot draws.
+    fitImage();
+    updateMapping();
 }
 
-SurfaceMapping PlotSurface::mapping() const {
+void PlotSurface::updateMapping() {
     const int width = contentsRect().width();
     const int height = contentsRect().height();
     const Scale scale = scale_.value_or(Scale{0.0, 0.0, width - 1.0, height - 1.0});
-    return {
-        scale.left, scale.top, scale.right, scale.bottom, width, height, image_.devicePixelRatio()};
+    mapping_ = SurfaceMapping(scale.left, scale.top, scale.right, scale.bottom, width, height,
+                              image_.devicePixelRatio());
 }
 
 QRgb PlotSurface::ink() const {
@@ -59,25 +64,21 @@ void PlotSurface::setSquare(Pixel topLeft, int size, QRgb colour) {
 }
 
 void PlotSurface::drawLine(double x1, double y1, double x2, double y2) {
-    fitImage();
-    const SurfaceMapping map = mapping();
-    const auto segment = map.clipSegment(x1, y1, x2, y2);
+    const auto segment = mapping_.clipSegment(x1, y1, x2, y2);
     if (!segment) {
         return;
     }
     const QRgb colour = ink();
-    forEachLinePixel(*segment, [&](Pixel pixel) { setSquare(pixel, map.dotSize(), colour); });
+    forEachLinePixel(*segment, [&](Pixel pixel) { setSquare(pixel, mapping_.dotSize(), colour); });
     update();
 }
 
 void PlotSurface::setPoint(double x, double y) {
-    fitImage();
-    const SurfaceMapping map = mapping();
-    const auto pixel = map.pixelAt(x, y);
+    const auto pixel = mapping_.pixelAt(x, y);
     if (!pixel) {
         return;
     }
-    setSquare(*pixel, map.dotSize(), ink());
+    setSquare(*pixel, mapping_.dotSize(), ink());
     update();
 }
 
@@ -87,8 +88,7 @@ void PlotSurface::setTextPosition(double x, double y) {
 }
 
 void PlotSurface::printText(const QString &text) {
-    fitImage();
-    const auto anchor = mapping().anchorAt(textX_, textY_);
+    const auto anchor = mapping_.anchorAt(textX_, textY_);
     if (!anchor) {
         return;
     }
@@ -156,6 +156,7 @@ void PlotSurface::fitImage() {
         QPainter(&fitted).drawImage(0, 0, image_);
     }
     image_ = fitted;
+    updateMapping();
 }
 
 void PlotSurface::resizeEvent(QResizeEvent *event) {

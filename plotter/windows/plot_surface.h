@@ -70,10 +70,12 @@ private:
         double bottom;
     };
 
-    [[nodiscard]] SurfaceMapping mapping() const;
+    // Sets the mapping for the image and the coordinate system as they are.
+    void updateMapping();
     [[nodiscard]] QImage blankImage(QSize deviceSize, qreal ratio) const;
     // Gives the image the drawing area's size at the screen's current
-    // resolution, keeping what has been drawn.
+    // resolution, keeping what has been drawn; done on every resize, repaint,
+    // clear and plot (setScale), not for every point.
     void fitImage();
     // Sets the square of one point at its top left device pixel.
     void setSquare(Pixel topLeft, int size, QRgb colour);
@@ -81,6 +83,7 @@ private:
 
     QImage image_;
     std::optional<Scale> scale_;
+    SurfaceMapping mapping_{0.0, 0.0, 1.0, 1.0, 2, 2};
     double textX_ = 0.0;
     double textY_ = 0.0;
 };
