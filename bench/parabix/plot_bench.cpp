@@ -72,7 +72,10 @@ void repaintAfterCurves(benchmark::State &state) {
         plotButton(*form)->click();
     }
     auto *pic = form->findChild<PlotSurface *>(QStringLiteral("Pic"));
-    QImage target(pic->size(), QImage::Format_RGB32);
+    // A target at the screen's resolution, as the window's backing store is.
+    const qreal ratio = pic->devicePixelRatioF();
+    QImage target(pic->size() * ratio, QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
     for (auto _ : state) {
         pic->render(&target);
         benchmark::ClobberMemory();

@@ -1,46 +1,84 @@
 #include "plot_surface.h"
 #include "plot_surface_accessible.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Of two shades, the one nearer to the ink, channel by channel.
+QRgb nearerToInk(QRgb ink, QRgb one, QRgb other) {
+    const auto nearer = [](int target, int first, int second) {
+        return std::abs(first - target) <= std::abs(second - target) ? first : second;
+    };
+    return qRgb(nearer(qRed(ink), qRed(one), qRed(other)),
+                nearer(qGreen(ink), qGreen(one), qGreen(other)),
+                nearer(qBlue(ink), qBlue(one), qBlue(other)));
+}
+
+} // namespace
 
 PlotSurface::PlotSurface(QWidget *parent) : QFrame(parent) {
     installPlotSurfaceAccessibility();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);
-    image_ = blankImage(contentsRect().size());
+    fitImage();
+    updateMapping();
 }
 
 void PlotSurface::setScale(double left, double top, double right, double bottom) {
     scale_ = Scale{left, top, right, bottom};
+    // Every plot starts here: the image is brought to the screen's current
+    // resolution once for all that the plot draws.
+    fitImage();
+    updateMapping();
 }
 
-SurfaceMapping PlotSurface::mapping() const {
-    const int width = image_.width();
-    const int height = image_.height();
+void PlotSurface::updateMapping() {
+    const int width = contentsRect().width();
+    const int height = contentsRect().height();
     const Scale scale = scale_.value_or(Scale{0.0, 0.0, width - 1.0, height - 1.0});
-    return {scale.left, scale.top, scale.right, scale.bottom, width, height};
+    mapping_ = SurfaceMapping(scale.left, scale.top, scale.right, scale.bottom, width, height,
+                              image_.devicePixelRatio());
+}
+
+QRgb PlotSurface::ink() const {
+    return palette().color(foregroundRole()).rgb();
+}
+
+void PlotSurface::setSquare(Pixel topLeft, int size, QRgb colour) {
+    const int right = std::min(topLeft.column + size, image_.width());
+    const int bottom = std::min(topLeft.row + size, image_.height());
+    for (int row = std::max(topLeft.row, 0); row < bottom; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(image_.scanLine(row));
+        for (int column = std::max(topLeft.column, 0); column < right; ++column) {
+            line[column] = colour;
+        }
+    }
 }
 
 void PlotSurface::drawLine(double x1, double y1, double x2, double y2) {
-    const auto segment = mapping().clipSegment(x1, y1, x2, y2);
+    const auto segment = mapping_.clipSegment(x1, y1, x2, y2);
     if (!segment) {
         return;
     }
-    const QRgb colour = palette().color(foregroundRole()).rgb();
-    forEachLinePixel(*segment,
-                     [&](Pixel pixel) { image_.setPixel(pixel.column, pixel.row, colour); });
+    const QRgb colour = ink();
+    forEachLinePixel(*segment, [&](Pixel pixel) { setSquare(pixel, mapping_.dotSize(), colour); });
     update();
 }
 
 void PlotSurface::setPoint(double x, double y) {
-    const auto pixel = mapping().pixelAt(x, y);
+    const auto pixel = mapping_.pixelAt(x, y);
     if (!pixel) {
         return;
     }
-    image_.setPixel(pixel->column, pixel->row, palette().color(foregroundRole()).rgb());
+    setSquare(*pixel, mapping_.dotSize(), ink());
     update();
 }
 
@@ -50,45 +88,86 @@ void PlotSurface::setTextPosition(double x, double y) {
 }
 
 void PlotSurface::printText(const QString &text) {
-    const auto anchor = mapping().anchorAt(textX_, textY_);
+    const auto anchor = mapping_.anchorAt(textX_, textY_);
     if (!anchor) {
         return;
     }
-    QPainter painter(&image_);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.setFont(font());
-    painter.drawText(QPoint(anchor->column, anchor->row + painter.fontMetrics().ascent()), text);
+    const qreal ratio = image_.devicePixelRatio();
+    const QFontMetrics metrics(font());
+    // The text alone on a blank patch of the area with room all round, its
+    // top left corner on the anchor's device pixel.
+    const int margin = metrics.height();
+    const int deviceMargin = static_cast<int>(std::ceil(margin * ratio));
+    const QRect box = metrics.boundingRect(text) | QRect(0, 0, metrics.horizontalAdvance(text), 1);
+    QImage patch =
+        blankImage(QSize(static_cast<int>(std::ceil((box.right() + 2 * margin) * ratio)),
+                         static_cast<int>(std::ceil((metrics.height() + 2 * margin) * ratio))),
+                   ratio);
+    {
+        QPainter painter(&patch);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.setFont(font());
+        painter.drawText(
+            QPointF(deviceMargin / ratio, deviceMargin / ratio + painter.fontMetrics().ascent()),
+            text);
+    }
+    const QRgb background = palette().color(backgroundRole()).rgb();
+    const QRgb colour = ink();
+    const int left = anchor->column - deviceMargin;
+    const int top = anchor->row - deviceMargin;
+    for (int row = std::max(0, -top); row < patch.height() && top + row < image_.height(); ++row) {
+        const auto *shades = reinterpret_cast<const QRgb *>(patch.constScanLine(row));
+        auto *line = reinterpret_cast<QRgb *>(image_.scanLine(top + row));
+        for (int column = std::max(0, -left);
+             column < patch.width() && left + column < image_.width(); ++column) {
+            if (shades[column] != background) {
+                line[left + column] = nearerToInk(colour, line[left + column], shades[column]);
+            }
+        }
+    }
     update();
 }
 
 void PlotSurface::clear() {
+    fitImage();
     image_.fill(palette().color(backgroundRole()));
     update();
 }
 
-QImage PlotSurface::blankImage(QSize size) const {
-    QImage image(size, QImage::Format_RGB32);
+QImage PlotSurface::blankImage(QSize deviceSize, qreal ratio) const {
+    QImage image(deviceSize, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(palette().color(backgroundRole()));
     return image;
 }
 
-void PlotSurface::resizeEvent(QResizeEvent *event) {
-    QFrame::resizeEvent(event);
-    const QSize size = contentsRect().size();
-    if (size == image_.size()) {
+void PlotSurface::fitImage() {
+    const QSize area = contentsRect().size();
+    const qreal ratio = devicePixelRatioF();
+    const QSize deviceSize(devicePixels(area.width(), ratio), devicePixels(area.height(), ratio));
+    if (deviceSize == image_.size() && ratio == image_.devicePixelRatio()) {
         return;
     }
-    // The form gives the surface its size once; should it ever change, what
-    // has been drawn stays in place at the top left.
-    QImage resized = blankImage(size);
-    QPainter(&resized).drawImage(0, 0, image_);
-    image_ = resized;
+    // The form gives the surface its size once, and the ratio changes only
+    // when the window moves to a screen of another scale: what has been drawn
+    // stays in place at the top left, scaled to the new ratio.
+    QImage fitted = blankImage(deviceSize, ratio);
+    if (!image_.isNull()) {
+        QPainter(&fitted).drawImage(0, 0, image_);
+    }
+    image_ = fitted;
+    updateMapping();
+}
+
+void PlotSurface::resizeEvent(QResizeEvent *event) {
+    QFrame::resizeEvent(event);
+    fitImage();
 }
 
 void PlotSurface::paintEvent(QPaintEvent *event) {
     Q_UNUSED(event);
+    fitImage();
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), image_);
     if (hasFocus()) {
         // The focus shows as the frame drawn in the highlight colour.
         painter.setPen(palette().color(QPalette::Highlight));
@@ -96,4 +175,12 @@ void PlotSurface::paintEvent(QPaintEvent *event) {
     } else {
         drawFrame(&painter);
     }
+    // The drawing is copied device pixel for device pixel: its top left goes
+    // to the first device pixel whose centre lies in the area, which at a
+    // fractional scale need not start on a whole device pixel. It is painted
+    // last, whole, over the device pixel it may share with the frame.
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF start = toDevice.map(QPointF(contentsRect().topLeft()));
+    const QPointF firstPixel(std::ceil(start.x() - 0.5), std::ceil(start.y() - 0.5));
+    painter.drawImage(toDevice.inverted().map(firstPixel), image_);
 }

@@ -13,17 +13,25 @@ class QResizeEvent;
 
 // A drawing surface in the manner of a picture box: a user coordinate system
 // set by its two corners, straight lines, single points, text printed at a
-// current position, and clearing. Lines and points are one pixel wide in the
-// widget's foreground colour, text is in the widget's font, and clearing
-// paints the background colour; all three come from the widget's palette and
-// font, which the surface leaves at their defaults.
+// current position, and clearing. Lines and points are one (logical) pixel
+// wide in the widget's foreground colour, text is in the widget's font, and
+// clearing paints the background colour; all three come from the widget's
+// palette and font, which the surface leaves at their defaults.
 //
-// The drawing lives in an image of the drawing area's size (the widget inside
-// its one-pixel frame) and is copied to the screen on every repaint: it
-// survives the window being covered or minimised, and a repaint costs the same
-// however much has been drawn. See SurfaceMapping for how user coordinates
-// land on pixels. Anything off the area is clipped; a point or line with a
-// NaN or infinite coordinate is not drawn.
+// The drawing lives in an image of the drawing area (the widget inside its
+// one-pixel frame) at the screen's resolution: at 200 % scaling it holds two
+// device pixels for every logical pixel along each side, and points, lines and
+// text are set on that finer grid, so they are as sharp as the window's own
+// text. The image is copied to the screen on every repaint: the drawing
+// survives the window being covered, resized or minimised, and a repaint costs
+// the same however much has been drawn. See SurfaceMapping for how user
+// coordinates land on device pixels. Anything off the area is clipped; a point
+// or line with a NaN or infinite coordinate is not drawn.
+//
+// Text is printed so that printing it again at the same place changes nothing:
+// its smooth edges are shaded as on a blank area and then kept only where they
+// are nearer to the ink than what is already there, so labels printed over
+// themselves do not grow bold, and points and lines under them stay ink.
 class PlotSurface : public QFrame {
     Q_OBJECT
 public:
@@ -46,7 +54,8 @@ public:
     // and the text position stay.
     void clear();
 
-    // What has been drawn, pixel for pixel.
+    // What has been drawn, device pixel for device pixel, with the device
+    // pixel ratio it was drawn at.
     [[nodiscard]] const QImage &image() const { return image_; }
 
 protected:
@@ -61,11 +70,20 @@ private:
         double bottom;
     };
 
-    [[nodiscard]] SurfaceMapping mapping() const;
-    [[nodiscard]] QImage blankImage(QSize size) const;
+    // Sets the mapping for the image and the coordinate system as they are.
+    void updateMapping();
+    [[nodiscard]] QImage blankImage(QSize deviceSize, qreal ratio) const;
+    // Gives the image the drawing area's size at the screen's current
+    // resolution, keeping what has been drawn; done on every resize, repaint,
+    // clear and plot (setScale), not for every point.
+    void fitImage();
+    // Sets the square of one point at its top left device pixel.
+    void setSquare(Pixel topLeft, int size, QRgb colour);
+    [[nodiscard]] QRgb ink() const;
 
     QImage image_;
     std::optional<Scale> scale_;
+    SurfaceMapping mapping_{0.0, 0.0, 1.0, 1.0, 2, 2};
     double textX_ = 0.0;
     double textY_ = 0.0;
 };

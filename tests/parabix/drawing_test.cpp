@@ -150,12 +150,10 @@ void DrawingTest::curvesPileUpUntilCleared() {
     window.plot(QStringLiteral("-1"), QString(), QString());
     const QImage both = window.drawing();
 
-    // Every pixel of the first curve and the axes is still there (the smooth
-    // edges of the labels darken where they are printed again).
+    // Every pixel of the first curve, the axes and the labels is still there
+    // as it was: the labels printed again leave their edges as they were.
     for (const QPoint pixel : changed(first, window.blankDrawing())) {
-        if (first.pixel(pixel) == window.ink()) {
-            QCOMPARE(both.pixel(pixel), window.ink());
-        }
+        QCOMPARE(both.pixel(pixel), first.pixel(pixel));
     }
     // x = 2 on pixel column 119; y = 4 and y = −4 on rows 59 and 139.
     QCOMPARE(both.pixel(119, 59), window.ink());

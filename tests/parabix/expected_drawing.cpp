@@ -1,22 +1,42 @@
 #include "expected_drawing.h"
 
-#include "quadratic_samples.h"
-#include "surface_mapping.h"
-
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
-std::vector<Pixel> curvePixels(float a, float b, float c, QSize area) {
-    const SurfaceMapping mapping(-10.0, 10.0, 10.0, -10.0, area.width(), area.height());
-    std::vector<Pixel> pixels;
-    for (const PlotPoint point : sampleQuadratic(a, b, c)) {
-        if (const auto pixel = mapping.pixelAt(point.x, point.y)) {
-            pixels.push_back(*pixel);
+int squareSide(double ratio) {
+    return std::max(1, static_cast<int>(std::nearbyint(ratio)));
+}
+
+std::vector<DevicePixel> curveSquares(float a, float b, float c, QSize area, double ratio) {
+    const int side = squareSide(ratio);
+    const int lastColumn = static_cast<int>(std::ceil(area.width() * ratio)) - side;
+    const int lastRow = static_cast<int>(std::ceil(area.height() * ratio)) - side;
+    std::vector<DevicePixel> squares;
+    for (double x = -10.0; x <= 10.0; x += 0.01) {
+        const double y = ((static_cast<double>(a) * x) * x + static_cast<double>(b) * x) +
+                         static_cast<double>(c);
+        const double pointX = static_cast<float>(x);
+        const double pointY = static_cast<float>(y);
+        // −10 … 10 onto the centres of the pixels 0 … width − 1, y downwards.
+        const double column = (pointX + 10.0) / 20.0 * (area.width() - 1);
+        const double row = (10.0 - pointY) / 20.0 * (area.height() - 1);
+        if (!(std::fabs(column) < 1e6 && std::fabs(row) < 1e6)) {
+            continue; // far off, infinite or NaN
         }
+        const double nearestColumn = std::nearbyint(column);
+        const double nearestRow = std::nearbyint(row);
+        if (nearestColumn < 0 || nearestColumn >= area.width() || nearestRow < 0 ||
+            nearestRow >= area.height()) {
+            continue;
+        }
+        squares.push_back(
+            {std::clamp(static_cast<int>(std::nearbyint(column * ratio)), 0, lastColumn),
+             std::clamp(static_cast<int>(std::nearbyint(row * ratio)), 0, lastRow)});
     }
-    return pixels;
+    return squares;
 }
 
 namespace {
@@ -25,33 +45,29 @@ QString colourName(QRgb colour) {
     return QStringLiteral("#%1").arg(colour & 0xffffffu, 6, 16, QLatin1Char('0'));
 }
 
-bool between(int value, int one, int other) {
-    return value >= std::min(one, other) && value <= std::max(one, other);
-}
-
-// Every channel of `colour` lies between those of the two others.
-bool mixOf(QRgb colour, QRgb one, QRgb other) {
-    return between(qRed(colour), qRed(one), qRed(other)) &&
-           between(qGreen(colour), qGreen(one), qGreen(other)) &&
-           between(qBlue(colour), qBlue(one), qBlue(other));
-}
-
 constexpr int kFaultsSpeltOut = 8;
 
 } // namespace
 
 ExpectedDrawing::ExpectedDrawing(QImage axesAndLabels, QRgb background, QRgb ink)
     : axesAndLabels_(std::move(axesAndLabels)), background_(background), ink_(ink),
+      ratio_(axesAndLabels_.devicePixelRatio()),
+      logicalArea_(static_cast<int>(std::lround(axesAndLabels_.width() / ratio_)),
+                   static_cast<int>(std::lround(axesAndLabels_.height() / ratio_))),
       onCurve_(static_cast<std::size_t>(axesAndLabels_.width() * axesAndLabels_.height())) {}
 
 void ExpectedDrawing::plotted(float a, float b, float c) {
     ++plotsSinceClear_;
-    for (const Pixel pixel : curvePixels(a, b, c, axesAndLabels_.size())) {
-        const auto index =
-            static_cast<std::size_t>(pixel.row * axesAndLabels_.width() + pixel.column);
-        if (!onCurve_[index]) {
-            onCurve_[index] = true;
-            ++curvePixelCount_;
+    const int side = squareSide(ratio_);
+    for (const DevicePixel square : curveSquares(a, b, c, logicalArea_, ratio_)) {
+        for (int row = square.row; row < square.row + side; ++row) {
+            for (int column = square.column; column < square.column + side; ++column) {
+                const auto index = static_cast<std::size_t>(row * axesAndLabels_.width() + column);
+                if (!onCurve_[index]) {
+                    onCurve_[index] = true;
+                    ++curvePixelCount_;
+                }
+            }
         }
     }
 }
@@ -72,44 +88,30 @@ QString ExpectedDrawing::faultsIn(const QImage &drawing) const {
     }
     QStringList faults;
     int count = 0;
-    const auto fault = [&](int column, int row, QRgb found, const QString &allowed) {
-        if (++count <= kFaultsSpeltOut) {
-            faults << QStringLiteral("(%1, %2) is %3, should be %4")
-                          .arg(column)
-                          .arg(row)
-                          .arg(colourName(found), allowed);
-        }
-    };
     for (int row = 0; row < drawing.height(); ++row) {
         for (int column = 0; column < drawing.width(); ++column) {
             const QRgb found = drawing.pixel(column, row);
-            if (plotsSinceClear_ == 0) {
-                if (found != background_) {
-                    fault(column, row, found, QStringLiteral("background (nothing plotted)"));
-                }
+            const bool curve = plotsSinceClear_ > 0 &&
+                               onCurve_[static_cast<std::size_t>(row * drawing.width() + column)];
+            QRgb expected = background_;
+            if (curve) {
+                expected = ink_;
+            } else if (plotsSinceClear_ > 0) {
+                expected = axesAndLabels_.pixel(column, row);
+            }
+            if (found == expected || ++count > kFaultsSpeltOut) {
                 continue;
             }
-            const QRgb reference = axesAndLabels_.pixel(column, row);
-            if (onCurve_[static_cast<std::size_t>(row * drawing.width() + column)]) {
-                if (found != ink_) {
-                    fault(column, row, found, QStringLiteral("ink (a curve point)"));
-                }
-            } else if (reference == background_ || reference == ink_) {
-                if (found != reference) {
-                    fault(
-                        column, row, found,
-                        QStringLiteral("%1 as in the axes and labels").arg(colourName(reference)));
-                }
-            } else if (plotsSinceClear_ == 1) {
-                if (found != reference) {
-                    fault(column, row, found,
-                          QStringLiteral("%1, a label's edge printed once")
-                              .arg(colourName(reference)));
-                }
-            } else if (!mixOf(found, reference, ink_)) {
-                fault(column, row, found,
-                      QStringLiteral("a label's edge, from %1 to ink").arg(colourName(reference)));
+            QString what = QStringLiteral("background (nothing plotted)");
+            if (curve) {
+                what = QStringLiteral("ink (a curve point)");
+            } else if (plotsSinceClear_ > 0) {
+                what = QStringLiteral("%1 as in the axes and labels").arg(colourName(expected));
             }
+            faults << QStringLiteral("(%1, %2) is %3, should be %4")
+                          .arg(column)
+                          .arg(row)
+                          .arg(colourName(found), what);
         }
     }
     if (count > kFaultsSpeltOut) {

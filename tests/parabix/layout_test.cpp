@@ -22,7 +22,9 @@ private slots:
     void initTestCase() { setUpParabixApplication(); }
     void controlsSitAtTheirPlaces_data();
     void controlsSitAtTheirPlaces();
-    void windowKeepsItsSize();
+    void windowOpensAtItsClientSize();
+    void resizingMovesNothingAndKeepsTheDrawing_data();
+    void resizingMovesNothingAndKeepsTheDrawing();
     void showsItsTexts_data();
     void showsItsTexts();
     void instructionWrapsOntoTwoLines();
@@ -65,16 +67,56 @@ void LayoutTest::controlsSitAtTheirPlaces() {
     QVERIFY(control->isEnabled());
 }
 
-void LayoutTest::windowKeepsItsSize() {
+void LayoutTest::windowOpensAtItsClientSize() {
     const ParabixWindow window;
     Form1 &form = window.form();
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     const QSize client(5250 / 15, 3540 / 15);
     QCOMPARE(form.size(), client);
     QCOMPARE(form.minimumSize(), client);
-    QCOMPARE(form.maximumSize(), client);
-    form.resize(600, 500);
-    QCOMPARE(form.size(), client);
+}
+
+void LayoutTest::resizingMovesNothingAndKeepsTheDrawing_data() {
+    QTest::addColumn<bool>("maximise");
+
+    QTest::newRow("dragged larger") << false;
+    QTest::newRow("maximised") << true;
+}
+
+void LayoutTest::resizingMovesNothingAndKeepsTheDrawing() {
+    QFETCH(bool, maximise);
+    const ParabixWindow window;
+    Form1 &form = window.form();
+    window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
+    const QImage drawing = window.drawing();
+    const QList<QWidget *> controls = form.findChildren<QWidget *>();
+    QList<QRect> places;
+    for (const QWidget *control : controls) {
+        places << control->geometry();
+    }
+
+    const QSize larger = form.size() + QSize(250, 150);
+    if (maximise) {
+        form.setWindowState(form.windowState() | Qt::WindowMaximized);
+        QVERIFY(form.isMaximized());
+        // The test display has no window manager to enlarge the window; a
+        // desktop's does, which needs room above the client size.
+        form.resize(larger);
+    } else {
+        form.resize(larger);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(form.size(), larger, 10000);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QCOMPARE(controls[i]->geometry(), places[i]);
+    }
+    QCOMPARE(window.drawing(), drawing);
+    PlotSurface *pic = window.surface();
+    QCOMPARE(pic->grab(pic->contentsRect()).toImage().convertToFormat(drawing.format()), drawing);
+    saveScreenshot(&form, maximise ? QStringLiteral("parabix_form1_maximised")
+                                   : QStringLiteral("parabix_form1_resized"));
 }
 
 void LayoutTest::showsItsTexts_data() {

@@ -29,6 +29,10 @@ private slots:
     void linesSetContiguousPixelsFromEndToEnd_data();
     void linesSetContiguousPixelsFromEndToEnd();
     void textAnchorsStayWithinReach();
+    void pointsLandOnTheFinerGrid_data();
+    void pointsLandOnTheFinerGrid();
+    void linesLandOnTheFinerGrid_data();
+    void linesLandOnTheFinerGrid();
 };
 
 namespace {
@@ -135,6 +139,33 @@ void SurfaceMappingTest::linesAreClippedToTheArea_data() {
         << QList<double>{9, 12, 12, 9} << false << Pixel{} << Pixel{};
     QTest::newRow("NaN end") << QList<double>{0, 0, kNaN, 0} << false << Pixel{} << Pixel{};
     QTest::newRow("infinite end") << QList<double>{0, 0, 0, -kInf} << false << Pixel{} << Pixel{};
+    // Sloped lines with far ends: the ends lie where the exact line meets
+    // the edges, however large the coordinates.
+    QTest::newRow("diagonal with ends at ±1e18")
+        << QList<double>{-1e18, -1e18, 1e18, 1e18} << true << Pixel{0, 198} << Pixel{198, 0};
+    QTest::newRow("the same, drawn the other way")
+        << QList<double>{1e18, 1e18, -1e18, -1e18} << true << Pixel{198, 0} << Pixel{0, 198};
+    QTest::newRow("diagonal with ends at ±1e300")
+        << QList<double>{-1e300, -1e300, 1e300, 1e300} << true << Pixel{0, 198} << Pixel{198, 0};
+    QTest::newRow("diagonal between the largest doubles")
+        << QList<double>{-kHuge, -kHuge, kHuge, kHuge} << true << Pixel{0, 198} << Pixel{198, 0};
+    // y = 2x meets the outer bottom and top edges (y = ∓10.0505…) at
+    // x = ∓5.0252…, on columns 49.25 and 148.75.
+    QTest::newRow("y = 2x with ends at ±1e18")
+        << QList<double>{-1e18, -2e18, 1e18, 2e18} << true << Pixel{49, 198} << Pixel{149, 0};
+    // y = −x from far off to (1, −1), which lands on 108.9, 108.9.
+    QTest::newRow("one far end, one near end kept exactly")
+        << QList<double>{-1e18, 1e18, 1, -1} << true << Pixel{0, 0} << Pixel{109, 109};
+    QTest::newRow("vertical with ends at ±1e300")
+        << QList<double>{1, -1e300, 1, 1e300} << true << Pixel{109, 198} << Pixel{109, 0};
+    // y rises by 0.1 over 2e18: it stays at 10.05 across the area, inside
+    // the outer top edge at 10.0505…; 0.1 higher it misses the area.
+    QTest::newRow("nearly level far line just inside the top edge")
+        << QList<double>{-1e18, 10.0, 1e18, 10.1} << true << Pixel{0, 0} << Pixel{198, 0};
+    QTest::newRow("nearly level far line just above the area")
+        << QList<double>{-1e18, 10.1, 1e18, 10.2} << false << Pixel{} << Pixel{};
+    QTest::newRow("far line far off the area")
+        << QList<double>{-1e18, 1e18 + 4096, 1e18, -1e18 + 4096} << false << Pixel{} << Pixel{};
 }
 
 void SurfaceMappingTest::linesAreClippedToTheArea() {
@@ -193,6 +224,90 @@ void SurfaceMappingTest::textAnchorsStayWithinReach() {
     QVERIFY(far->column > 100'000 && far->row > 100'000);
     QCOMPARE(mapping.anchorAt(kNaN, 0.0), kOff);
     QCOMPARE(mapping.anchorAt(0.0, kInf), kOff);
+}
+
+void SurfaceMappingTest::pointsLandOnTheFinerGrid_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<std::optional<Pixel>>("pixel");
+    QTest::addColumn<int>("dotSize");
+
+    // At 200 % the area is 398 device pixels wide; a point is 2 × 2 of them,
+    // its top left at twice its logical position.
+    QTest::newRow("200 %: top left corner")
+        << 2.0 << -10.0 << 10.0 << std::optional(Pixel{0, 0}) << 2;
+    QTest::newRow("200 %: origin, 2 · 99")
+        << 2.0 << 0.0 << 0.0 << std::optional(Pixel{198, 198}) << 2;
+    QTest::newRow("200 %: bottom right corner, the last square")
+        << 2.0 << 10.0 << -10.0 << std::optional(Pixel{396, 396}) << 2;
+    // 148.5 and 49.5 logical: exact device positions, not the even pixel's.
+    QTest::newRow("200 %: half a logical pixel is a whole device pixel")
+        << 2.0 << 5.0 << 5.0 << std::optional(Pixel{297, 99}) << 2;
+    // x = 1 on 108.9 logical, 217.8 device.
+    QTest::newRow("200 %: between logical pixels")
+        << 2.0 << 1.0 << -1.0 << std::optional(Pixel{218, 218}) << 2;
+    QTest::newRow("200 %: off the area as at 100 %") << 2.0 << 10.1 << 0.0 << kOff << 2;
+    // At 150 % the area is 299 device pixels (298.5 rounded up) and a point
+    // 2 × 2: 1.5 rounded to the even whole number.
+    QTest::newRow("150 %: origin, 148.5 to the even pixel")
+        << 1.5 << 0.0 << 0.0 << std::optional(Pixel{148, 148}) << 2;
+    QTest::newRow("150 %: x = 5 on 148.5 · 1.5 = 222.75")
+        << 1.5 << 5.0 << -5.0 << std::optional(Pixel{223, 223}) << 2;
+    QTest::newRow("150 %: the last square ends on the last device pixel")
+        << 1.5 << 10.0 << -10.0 << std::optional(Pixel{297, 297}) << 2;
+    QTest::newRow("150 %: x = 1 on 163.35")
+        << 1.5 << 1.0 << 10.0 << std::optional(Pixel{163, 0}) << 2;
+    QTest::newRow("125 %: one device pixel, at 123.75")
+        << 1.25 << 0.0 << 0.0 << std::optional(Pixel{124, 124}) << 1;
+    QTest::newRow("300 %: 3 × 3 squares")
+        << 3.0 << 0.0 << 0.0 << std::optional(Pixel{297, 297}) << 3;
+}
+
+void SurfaceMappingTest::pointsLandOnTheFinerGrid() {
+    QFETCH(double, ratio);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(std::optional<Pixel>, pixel);
+    QFETCH(int, dotSize);
+    const SurfaceMapping mapping(-10.0, 10.0, 10.0, -10.0, kSide, kSide, ratio);
+    QCOMPARE(mapping.pixelAt(x, y), pixel);
+    QCOMPARE(mapping.dotSize(), dotSize);
+}
+
+void SurfaceMappingTest::linesLandOnTheFinerGrid_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QList<double>>("ends");
+    QTest::addColumn<Pixel>("from");
+    QTest::addColumn<Pixel>("to");
+
+    QTest::newRow("200 %: x axis")
+        << 2.0 << QList<double>{-10, 0, 10, 0} << Pixel{0, 198} << Pixel{396, 198};
+    QTest::newRow("200 %: y axis")
+        << 2.0 << QList<double>{0, 10, 0, -10} << Pixel{198, 0} << Pixel{198, 396};
+    QTest::newRow("200 %: far diagonal")
+        << 2.0 << QList<double>{-1e18, -1e18, 1e18, 1e18} << Pixel{0, 396} << Pixel{396, 0};
+    // y = 2x: columns 49.25 and 148.75 logical, 98.5 and 297.5 device, both
+    // to the even pixel.
+    QTest::newRow("200 %: y = 2x")
+        << 2.0 << QList<double>{-1e18, -2e18, 1e18, 2e18} << Pixel{98, 396} << Pixel{298, 0};
+    QTest::newRow("150 %: x axis")
+        << 1.5 << QList<double>{-10, 0, 10, 0} << Pixel{0, 148} << Pixel{297, 148};
+    // 49.25 · 1.5 = 73.875, 148.75 · 1.5 = 223.125.
+    QTest::newRow("150 %: y = 2x")
+        << 1.5 << QList<double>{-1e18, -2e18, 1e18, 2e18} << Pixel{74, 297} << Pixel{223, 0};
+}
+
+void SurfaceMappingTest::linesLandOnTheFinerGrid() {
+    QFETCH(double, ratio);
+    QFETCH(QList<double>, ends);
+    QFETCH(Pixel, from);
+    QFETCH(Pixel, to);
+    const SurfaceMapping mapping(-10.0, 10.0, 10.0, -10.0, kSide, kSide, ratio);
+    const auto segment = mapping.clipSegment(ends[0], ends[1], ends[2], ends[3]);
+    QVERIFY(segment.has_value());
+    QCOMPARE(segment->from, from);
+    QCOMPARE(segment->to, to);
 }
 
 QTEST_GUILESS_MAIN(SurfaceMappingTest)
