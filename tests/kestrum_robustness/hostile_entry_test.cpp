@@ -108,6 +108,15 @@ void HostileEntryTest::everyBoxAndButton_data() {
                        "10"),
         pasted, 0.0F, EvenMessage, PrimeMessage);
     row("tab is a blank", QStringLiteral("\t10"), pasted, 10.0F, Lines, Lines);
+    // Blanks that a paste from a web page or a document brings first.
+    row("newline first", QStringLiteral("\n8"), pasted, 8.0F, Lines, Lines);
+    row("CR LF first", QStringLiteral("\r\n8"), pasted, 8.0F, Lines, Lines);
+    row("no-break space first", QStringLiteral("\u00a08"), pasted, 8.0F, Lines, Lines);
+    row("ideographic space first", QStringLiteral("\u30008"), pasted, 8.0F, Lines, Lines);
+    row("thin and narrow no-break spaces first", QStringLiteral("\u2009\u202f15"), pasted, 15.0F,
+        EvenMessage, Lines);
+    // The "." key in Chinese punctuation mode types the ideographic full stop.
+    row("ideographic full stop as the point", QStringLiteral("7。5"), typed, 7.5F, Lines, Lines);
     row("control characters after the number", QStringLiteral("10\x01\x7f"), pasted, 10.0F, Lines,
         Lines);
     // Right-to-left text and emoji.
@@ -164,7 +173,11 @@ void HostileEntryTest::everyBoxAndButton() {
         QVERIFY(secondary != nullptr);
         auto *box = control<QPlainTextEdit>(secondary, QStringLiteral("Text1"));
         enterText(box, text, how);
-        QVERIFY(box->toPlainText().startsWith(text.left(20)));
+        // As a plain-text box holds it: line breaks as \n, no-break spaces as
+        // spaces.
+        QPlainTextEdit holder;
+        holder.setPlainText(text.left(20));
+        QVERIFY(box->toPlainText().startsWith(holder.toPlainText()));
         window.clickBack(secondary);
         QCOMPARE(KestrumDriver::visibleWindows(), QWidgetList{window.form1()});
         QCOMPARE(window.text1()->text(), holds);
