@@ -45,6 +45,8 @@ private:
     double readNumber();
     // Refuses a number the listings cannot run on: shows why and returns true.
     bool refuseBeyondLimit(double typed);
+    // Empties the entry box, together with its undo history.
+    void emptyText1();
     void showMessage(const QString &text);
 
     std::unique_ptr<Ui::Form1> ui;
