@@ -91,12 +91,13 @@ void MessageBoxWidthTest::boxHasRoomForItsCaption() {
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QCOMPARE(seen.buttons, QStringList{QStringLiteral("确定")});
 
-    // The caption as a title bar sets it, in its bold font, and beside it
-    // room for at least a window icon and three buttons of the font's height.
+    // The caption as a title bar sets it, in its bold font, centred between
+    // a window icon and three buttons on each side, each at least as wide as
+    // the font is high (a box only as wide as its text is cut by openbox).
     QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     titleFont.setBold(true);
     const QFontMetrics title(titleFont);
-    const int needed = title.horizontalAdvance(seen.title) + 4 * title.height();
+    const int needed = title.horizontalAdvance(seen.title) + 8 * title.height();
     QVERIFY2(seen.size.width() >= needed,
              qPrintable(QStringLiteral("%1 < %2").arg(seen.size.width()).arg(needed)));
     const QSize plain = plainBoxSize(message);
