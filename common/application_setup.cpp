@@ -1,4 +1,5 @@
 #include "application_setup.h"
+#include "enter_clicks_focused_button.h"
 
 #include <QApplication>
 #include <QFont>
@@ -52,4 +53,5 @@ void setupApplication(QApplication &app, const QString &programName) {
     installFontSubstitutes();
     installQtTranslations(app);
     installWindowIcon();
+    app.installEventFilter(new EnterClicksFocusedButton(&app));
 }

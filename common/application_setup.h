@@ -15,7 +15,8 @@ inline constexpr const char *kDesktopIdPrefix = "org.kestrumparabix.";
 // identity (name, version, desktop entry), the Chinese font families the
 // forms name, mapped to faces that a Debian desktop has, Qt's own Simplified
 // Chinese texts (whatever the system locale; the programs start without them
-// when they are not installed) and the window icon.
+// when they are not installed), the window icon, and Enter pressing the
+// focused push button as Space does.
 void setupApplication(QApplication &app, const QString &programName);
 
 // Maps the Windows font families that the forms name ("宋体", "黑体",

@@ -8,8 +8,8 @@
 
 namespace {
 
-// One character of input, with the full-width forms folded to ASCII. Anything
-// that is not ASCII after folding becomes a character that ends the number.
+// One character of input, folded: every blank to a space, the full-width
+// forms of the number characters (and the ideographic full stop) to ASCII.
 class FoldedReader {
 public:
     explicit FoldedReader(std::string_view text) : text_(text) {}
@@ -31,32 +31,55 @@ private:
         const auto lead = static_cast<unsigned char>(text_[pos_]);
         if (lead < 0x80) {
             // A NUL inside the text must not read as the end: it ends the number.
-            return {lead == 0 ? '\x7f' : static_cast<char>(lead), 1};
+            return {lead == 0 ? '\x7f' : fold(lead), 1};
         }
-        // Every folded form (U+3000, U+FF0B..U+FF45) is a three-byte sequence.
+        // Every folded form is a two-byte (U+0085, U+00A0) or a three-byte
+        // sequence; anything else, malformed or overlong UTF-8 included, ends
+        // the number.
+        if (lead >= 0xC2 && lead <= 0xDF && pos_ + 1 < text_.size()) {
+            const auto b1 = static_cast<unsigned char>(text_[pos_ + 1]);
+            if ((b1 & 0xC0) == 0x80) {
+                return {fold(((lead & 0x1Fu) << 6) | (b1 & 0x3Fu)), 2};
+            }
+        }
         if ((lead & 0xF0) == 0xE0 && pos_ + 2 < text_.size()) {
             const auto b1 = static_cast<unsigned char>(text_[pos_ + 1]);
             const auto b2 = static_cast<unsigned char>(text_[pos_ + 2]);
             if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80) {
                 const char32_t cp = ((lead & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
-                return {fold(cp), 3};
+                return {cp >= 0x800 ? fold(cp) : '\x7f', 3};
             }
         }
         return {'\x7f', 1};
     }
 
+    // Unicode's White_Space characters, which a paste from a web page or a
+    // document can bring in front of a number.
+    static bool isBlank(char32_t cp) {
+        return (cp >= U'\t' && cp <= U'\r') || cp == U' ' || cp == U'\u0085' || cp == U'\u00a0' ||
+               cp == U'\u1680' || (cp >= U'\u2000' && cp <= U'\u200a') || cp == U'\u2028' ||
+               cp == U'\u2029' || cp == U'\u202f' || cp == U'\u205f' || cp == U'\u3000';
+    }
+
+    // Every blank becomes ' ', the number characters their ASCII forms, and
+    // everything else a character that ends the number.
     static char fold(char32_t cp) {
+        if (isBlank(cp)) {
+            return ' ';
+        }
+        if (cp < 0x80) {
+            return static_cast<char>(cp);
+        }
         if (cp >= U'０' && cp <= U'９') {
             return static_cast<char>('0' + (cp - U'０'));
         }
         switch (cp) {
-        case U'\u3000':
-            return ' ';
         case U'＋':
             return '+';
         case U'－':
             return '-';
         case U'．':
+        case U'。': // typed by the "." key in Chinese punctuation mode
             return '.';
         case U'Ｅ':
             return 'E';
@@ -83,7 +106,7 @@ constexpr long long kExponentCap = 1'000'000'000;
 
 double TextToNumber(std::string_view utf8Text) {
     FoldedReader in(utf8Text);
-    while (in.peek() == ' ' || in.peek() == '\t') {
+    while (in.peek() == ' ') {
         in.advance();
     }
 

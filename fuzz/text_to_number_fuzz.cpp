@@ -1,8 +1,9 @@
 // Reads arbitrary bytes as an entry box's text and checks what must hold for
 // every text: the reading never gives NaN, a character that cannot continue a
 // number changes nothing, and texts of plain ASCII number characters read
-// exactly as the C library's strtod reads them, in ASCII and in the
-// full-width forms a Chinese input method types.
+// exactly as the C library's strtod reads them, in ASCII, in the full-width
+// forms a Chinese input method types, and with the other blanks and the
+// ideographic full stop that a paste or an input method brings.
 
 #include "text_to_number.h"
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -26,29 +28,64 @@ bool sameValue(double a, double b) {
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
+// The ASCII blanks, which strtod skips in front of a number as isspace() does.
+constexpr std::string_view kAsciiBlanks = " \t\n\v\f\r";
+
 // True when the text is made only of characters that strtod reads the same
-// way: digits, signs, point, exponent letters and the two blanks.
+// way: digits, signs, point, exponent letters and the ASCII blanks.
 bool plainNumberCharacters(std::string_view text) {
-    return text.find_first_not_of("0123456789+-.eE \t") == std::string_view::npos;
+    return text.find_first_not_of("0123456789+-.eE \t\n\v\f\r") == std::string_view::npos;
+}
+
+void appendUtf8(std::string &out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
 }
 
 // The same text with every character in its full-width form.
 std::string fullWidth(std::string_view text) {
     std::string wide;
     for (const char c : text) {
-        if (c == '\t') {
+        if (c == ' ') {
+            appendUtf8(wide, U'\u3000');
+        } else if (kAsciiBlanks.find(c) != std::string_view::npos) {
             wide += c;
-        } else if (c == ' ') {
-            wide += "\u3000";
         } else {
             // U+FF01 .. U+FF5E are ASCII 0x21 .. 0x7E moved up by 0xFEE0.
-            const char32_t cp = static_cast<unsigned char>(c) + 0xFEE0u;
-            wide += static_cast<char>(0xE0 | (cp >> 12));
-            wide += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            wide += static_cast<char>(0x80 | (cp & 0x3F));
+            appendUtf8(wide, static_cast<unsigned char>(c) + 0xFEE0u);
         }
     }
     return wide;
+}
+
+// The same text with every blank replaced by one of Unicode's other
+// White_Space characters, in turn, and every point by the ideographic full
+// stop.
+std::string otherBlanksAndFullStop(std::string_view text) {
+    static constexpr char32_t blanks[] = {U'\u0085', U'\u00a0', U'\u1680', U'\u2000', U'\u2001',
+                                          U'\u2002', U'\u2003', U'\u2004', U'\u2005', U'\u2006',
+                                          U'\u2007', U'\u2008', U'\u2009', U'\u200a', U'\u2028',
+                                          U'\u2029', U'\u202f', U'\u205f', U'\u3000'};
+    std::string other;
+    std::size_t next = 0;
+    for (const char c : text) {
+        if (kAsciiBlanks.find(c) != std::string_view::npos) {
+            appendUtf8(other, blanks[next++ % std::size(blanks)]);
+        } else if (c == '.') {
+            appendUtf8(other, U'。');
+        } else {
+            other += c;
+        }
+    }
+    return other;
 }
 
 } // namespace
@@ -74,6 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const double wide = TextToNumber(fullWidth(text));
         if (!sameValue(wide, value)) {
             fail("full-width form differs", text, wide, value);
+        }
+        const double other = TextToNumber(otherBlanksAndFullStop(text));
+        if (!sameValue(other, value)) {
+            fail("other blanks or the full stop differ", text, other, value);
         }
     }
     return 0;

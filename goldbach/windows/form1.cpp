@@ -4,6 +4,7 @@
 #include "form3.h"
 #include "fractional_font_sizes.h"
 #include "listings.h"
+#include "message_box_caption.h"
 #include "results_model.h"
 #include "text_to_number.h"
 #include "ui_form1.h"
@@ -77,7 +78,7 @@ void Form1::Command3_Click() {
         break;
     case ProductOutcome::PrimeMessage:
         showMessage(QStringLiteral("该自然数是素数，请重新输入下一个自然数！"));
-        ui->Text1->clear();
+        emptyText1();
         ui->Text1->setFocus();
         break;
     case ProductOutcome::LimitMessage:
@@ -89,7 +90,7 @@ void Form1::Command3_Click() {
 // Reset ("初始化").
 void Form1::Command2_Click() {
     results_->clear();
-    ui->Text1->clear();
+    emptyText1();
     ui->Text1->setFocus();
     Number = 0.0F;
     Candidate = 0.0F;
@@ -140,9 +141,17 @@ void Form1::refuseBeyondLimit() {
     ui->Text1->setFocus();
 }
 
+void Form1::emptyText1() {
+    // Unlike clear(), setting the text also drops the undo history: Ctrl+Z
+    // does not bring back what the program emptied, and long pastes do not
+    // pile up in memory.
+    ui->Text1->setText(QString());
+}
+
 void Form1::showMessage(const QString &text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
                     QMessageBox::NoButton, this);
     box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    makeRoomForCaption(box);
     box.exec();
 }

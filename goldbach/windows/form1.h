@@ -45,6 +45,8 @@ private:
     double readNumber();
     // Tells the user that the number typed lies beyond what the listings take.
     void refuseBeyondLimit();
+    // Empties the entry box, together with its undo history.
+    void emptyText1();
     void showMessage(const QString &text);
 
     std::unique_ptr<Ui::Form1> ui;

@@ -18,6 +18,8 @@ private slots:
     void readsLeadingNumber();
     void overflowGivesInfinityNotNaN_data();
     void overflowGivesInfinityNotNaN();
+    void readsBytesNotCharacters_data();
+    void readsBytesNotCharacters();
     void ignoresCommaDecimalLocale();
 };
 
@@ -58,6 +60,29 @@ void TextToNumberTest::readsLeadingNumber_data() {
     QTest::newRow("full-width plus and small e") << "＋２ｅ１" << 20.0;
     QTest::newRow("ideographic space skipped") << "\u3000\u300012" << 12.0;
     QTest::newRow("mixed widths") << "1２.5" << 12.5;
+    // What a paste from a web page or a document brings in front of a number.
+    QTest::newRow("pasted newline first") << "\n8" << 8.0;
+    QTest::newRow("pasted CR LF first") << "\r\n8" << 8.0;
+    QTest::newRow("vertical tab and form feed") << "\v\f8" << 8.0;
+    QTest::newRow("no-break space") << "\u00a08" << 8.0;
+    QTest::newRow("next line U+0085") << "\u00858" << 8.0;
+    QTest::newRow("ogham space mark") << "\u16808" << 8.0;
+    QTest::newRow("en quad to hair space")
+        << "\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200a8" << 8.0;
+    QTest::newRow("line and paragraph separators") << "\u2028\u20298" << 8.0;
+    QTest::newRow("narrow no-break and math spaces") << "\u202f\u205f-8" << -8.0;
+    QTest::newRow("blanks of every kind mixed") << " \u3000\t\u00a0\r\n\u20097.5" << 7.5;
+    QTest::newRow("no-break space inside ends the number") << "1\u00a0000" << 1.0;
+    QTest::newRow("newline after the sign ends it") << "-\n4" << 0.0;
+    QTest::newRow("zero-width space is no blank") << "\u200b8" << 0.0;
+    QTest::newRow("Braille blank is a letter, no blank") << "\u28008" << 0.0;
+    // The "." key of a Chinese input method in Chinese punctuation mode.
+    QTest::newRow("ideographic full stop is the point") << "7。5" << 7.5;
+    QTest::newRow("ideographic full stop first") << "。5" << 0.5;
+    QTest::newRow("full stop with full-width digits") << "１２。２５Ｅ１" << 122.5;
+    QTest::newRow("second full stop ends the number") << "1。2。3" << 1.2;
+    QTest::newRow("full stop after a point ends it") << "1.2。3" << 1.2;
+    QTest::newRow("half-width ideographic full stop is no point") << "7\uff615" << 7.0;
     QTest::newRow("other CJK text ends it") << "１２个" << 12.0;
     QTest::newRow("CJK text first") << "十二" << 0.0;
     QTest::newRow("tiny underflows to zero") << "1e-400" << 0.0;
@@ -90,6 +115,36 @@ void TextToNumberTest::overflowGivesInfinityNotNaN() {
     COMPARE_EXACT(value, expected);
     // As the programs hold it: single precision keeps the infinity.
     COMPARE_EXACT(static_cast<float>(value), static_cast<float>(expected));
+}
+
+void TextToNumberTest::readsBytesNotCharacters_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("no-break space as its two bytes") << QByteArray("\xc2\xa0"
+                                                                   "8")
+                                                     << 8.0;
+    QTest::newRow("cut-off no-break space ends it") << QByteArray("\xc2"
+                                                                  "8")
+                                                    << 0.0;
+    QTest::newRow("cut-off full stop ends it") << QByteArray("7\xe3\x80"
+                                                             "5")
+                                               << 7.0;
+    QTest::newRow("Latin-1 no-break space is no UTF-8") << QByteArray("\xa0"
+                                                                      "8")
+                                                        << 0.0;
+    // QString drops a leading byte order mark, a paste may keep it.
+    QTest::newRow("byte order mark is no blank") << QByteArray("\xef\xbb\xbf"
+                                                               "8")
+                                                 << 0.0;
+    QTest::newRow("overlong space is no blank") << QByteArray("\xc0\xa0"
+                                                              "8")
+                                                << 0.0;
+}
+
+void TextToNumberTest::readsBytesNotCharacters() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(double, expected);
+    QCOMPARE(TextToNumber(std::string_view(bytes.constData(), bytes.size())), expected);
 }
 
 void TextToNumberTest::ignoresCommaDecimalLocale() {

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 namespace {
@@ -224,19 +223,8 @@ void Form1ListingTest::resultsListStepsThroughLinesWithItsArrows() {
 
     QScrollBar *bar = list->verticalScrollBar();
     QVERIFY(bar->isVisible());
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Vertical;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    const QRect down = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                    QStyle::SC_ScrollBarAddLine, bar);
-    const QRect up = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                  QStyle::SC_ScrollBarSubLine, bar);
+    const QRect down = scrollBarPart(bar, QStyle::SC_ScrollBarAddLine);
+    const QRect up = scrollBarPart(bar, QStyle::SC_ScrollBarSubLine);
     QVERIFY(!down.isEmpty() && !up.isEmpty());
 
     QTest::mouseClick(bar, Qt::LeftButton, {}, down.center());

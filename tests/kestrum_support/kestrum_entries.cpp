@@ -91,6 +91,14 @@ const QList<HostileEntry> &hostileEntries() {
         {"control characters first",                QStringLiteral("\x01\x07\x1b" "10"),  pasted, 0.0F,           EvenMessage,  PrimeMessage},
         {"tab is a blank",                          QStringLiteral("\t10"),               pasted, 10.0F,          Lines,        Lines},
         {"control characters after the number",     QStringLiteral("10\x01\x7f"),         pasted, 10.0F,          Lines,        Lines},
+        // Blanks that a paste from a web page or a document brings first.
+        {"newline first",                           QStringLiteral("\n8"),                pasted, 8.0F,           Lines,        Lines},
+        {"CR LF first",                             QStringLiteral("\r\n8"),              pasted, 8.0F,           Lines,        Lines},
+        {"no-break space first",                    QStringLiteral("\u00a08"),            pasted, 8.0F,           Lines,        Lines},
+        {"ideographic space first",                 QStringLiteral("\u30008"),            pasted, 8.0F,           Lines,        Lines},
+        {"thin and narrow no-break spaces first",   QStringLiteral("\u2009\u202f15"),     pasted, 15.0F,          EvenMessage,  Lines},
+        // The "." key in Chinese punctuation mode types the ideographic full stop.
+        {"ideographic full stop as the point",      QStringLiteral("7。5"),               typed,  7.5F,           Lines,        Lines},
         // Right-to-left text and emoji.
         {"right-to-left override first",            QStringLiteral("\u202e10"),           typed,  0.0F,           EvenMessage,  PrimeMessage},
         {"Hebrew after the number",                 QStringLiteral("10 שלום"),            typed,  10.0F,          Lines,        Lines},

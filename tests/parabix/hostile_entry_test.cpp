@@ -80,6 +80,7 @@ void HostileEntryTest::eachBoxTakesTheTextAndBothButtonsCope_data() {
     typedRow("inf is a word", u"inf"_s, 0.0f);
     typedRow("full-width digits", u"１０"_s, 10.0f);
     typedRow("full-width sign and point", u"－０．５"_s, -0.5f);
+    typedRow("ideographic full stop as the point", u"0。25"_s, 0.25f);
     typedRow("right-to-left text", u"שלום"_s, 0.0f);
     typedRow("number then right-to-left text", u"3 שלום"_s, 3.0f);
     typedRow("Arabic-Indic digit", u"٣"_s, 0.0f);
@@ -93,7 +94,8 @@ void HostileEntryTest::eachBoxTakesTheTextAndBothButtonsCope_data() {
     pastedRow("bell after a number", u"2\a"_s, 2.0f);
     pastedRow("delete before a number", u"\u007F5"_s, 0.0f);
     pastedRow("NUL inside a number", u"1"_s + QChar(0) + u"5"_s, 1.0f);
-    pastedRow("line break before a number", u"\n5"_s, 0.0f);
+    pastedRow("line break before a number is a blank", u"\n5"_s, 5.0f);
+    pastedRow("no-break space before a number", u"\u00a0-2"_s, -2.0f);
     pastedRow("line break after a number", u"5\r\n"_s, 5.0f);
 
     const QString nines(100'000, u'9');

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -160,4 +162,17 @@ MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, int tim
     };
     runWhilePolling(action, readAndClose, timeoutMs, PollEnd::WithAction);
     return seen;
+}
+
+QRect scrollBarPart(const QScrollBar *bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }

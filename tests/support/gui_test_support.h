@@ -4,11 +4,13 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 
+class QScrollBar;
 class QWidget;
 
 // A place and size in twips (1/1440 inch), as the window layouts give them,
@@ -76,3 +78,7 @@ void runWhilePolling(const std::function<void()> &action, const std::function<bo
 // box that appears within `timeoutMs` is read and closed by a mouse click on
 // its first button; if none appears, `shown` stays false.
 MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, int timeoutMs = 3000);
+
+// Where a part of a vertical scroll bar (an arrow, the slider, the groove)
+// lies in it, as its style draws it now.
+QRect scrollBarPart(const QScrollBar *bar, QStyle::SubControl part);

@@ -1,0 +1,14 @@
+#pragma once
+
+class QMessageBox;
+class QString;
+
+// The client width a window manager needs to show `caption` whole in a title
+// bar: the caption in the title bar's font, made bold as most window managers
+// draw it, centred between room for a window icon and three title-bar
+// buttons on each side.
+int widthForCaption(const QString &caption);
+
+// Widens the box to at least widthForCaption() of its title. Its text,
+// buttons and icon stay as they are, and so does its height.
+void makeRoomForCaption(QMessageBox &box);

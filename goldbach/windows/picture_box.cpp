@@ -1,0 +1,13 @@
+#include "picture_box.h"
+
+#include "focus_frame.h"
+
+#include <QPainter>
+
+void PictureBox::paintEvent(QPaintEvent *event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        drawFocusFrame(painter, *this, contentsRect());
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that shows a picture and, while it has the keyboard focus, the
+// style's focus frame inside its border.
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,293 @@
+#include "results_view.h"
+
+#include "focus_frame.h"
+
+#include <QCursor>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+// Rows far above or below the viewport are placed this far out, which keeps
+// their rectangles in int range and off the viewport.
+constexpr qint64 kFarAway = qint64{1} << 24;
+
+qint64 floorDiv(qint64 value, qint64 divisor) {
+    const qint64 quotient = value / divisor;
+    return quotient * divisor > value ? quotient - 1 : quotient;
+}
+
+} // namespace
+
+ResultsView::ResultsView(QWidget *parent) : QListView(parent) {
+    setUniformItemSizes(true);
+    setVerticalScrollMode(ScrollPerItem);
+}
+
+int ResultsView::rowCount() const {
+    return model() != nullptr ? model()->rowCount(rootIndex()) : 0;
+}
+
+int ResultsView::rowHeight() const {
+    if (rowCount() == 0) {
+        return std::max(1, fontMetrics().height());
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex first = indexOfRow(0);
+    return std::max(1, itemDelegateForIndex(first)->sizeHint(option, first).height());
+}
+
+int ResultsView::topRow() const {
+    return verticalScrollBar()->value();
+}
+
+int ResultsView::pageRows() const {
+    return std::max(1, viewport()->height() / rowHeight());
+}
+
+QModelIndex ResultsView::indexOfRow(qint64 row) const {
+    if (model() == nullptr || row < 0 || row >= rowCount()) {
+        return {};
+    }
+    return model()->index(static_cast<int>(row), modelColumn(), rootIndex());
+}
+
+std::pair<qint64, qint64> ResultsView::rowsAcross(int top, int bottom) const {
+    const qint64 height = rowHeight();
+    return {topRow() + floorDiv(top, height), topRow() + floorDiv(bottom, height)};
+}
+
+QRect ResultsView::visualRect(const QModelIndex &index) const {
+    if (!index.isValid() || index.model() != model() || index.parent() != rootIndex() ||
+        index.column() != modelColumn()) {
+        return {};
+    }
+    const qint64 height = rowHeight();
+    const qint64 y = (qint64{index.row()} - topRow()) * height;
+    return {0, static_cast<int>(std::clamp(y, -kFarAway, kFarAway)), viewport()->width(),
+            static_cast<int>(height)};
+}
+
+QModelIndex ResultsView::indexAt(const QPoint &point) const {
+    if (point.x() < 0 || point.x() >= viewport()->width()) {
+        return {};
+    }
+    return indexOfRow(rowsAcross(point.y(), point.y()).first);
+}
+
+void ResultsView::scrollTo(const QModelIndex &index, ScrollHint hint) {
+    if (visualRect(index).isNull()) {
+        return;
+    }
+    const qint64 row = index.row();
+    const qint64 page = pageRows();
+    qint64 top = topRow();
+    switch (hint) {
+    case EnsureVisible:
+        if (row < top) {
+            top = row;
+        } else if (row >= top + page) {
+            top = row - page + 1;
+        }
+        break;
+    case PositionAtTop:
+        top = row;
+        break;
+    case PositionAtBottom:
+        top = row - page + 1;
+        break;
+    case PositionAtCenter:
+        top = row - (page - 1) / 2;
+        break;
+    }
+    // The scroll bar keeps the value within its range.
+    verticalScrollBar()->setValue(static_cast<int>(std::max<qint64>(top, 0)));
+}
+
+void ResultsView::updateGeometries() {
+    // QAbstractItemView's part only: QListView's would lay out every row.
+    QAbstractItemView::updateGeometries(); // NOLINT(bugprone-parent-virtual-call)
+    const int page = pageRows();
+    QScrollBar *bar = verticalScrollBar();
+    bar->setSingleStep(1);
+    bar->setPageStep(page);
+    bar->setRange(0, std::max(0, rowCount() - page));
+    horizontalScrollBar()->setRange(0, 0);
+}
+
+void ResultsView::doItemsLayout() {
+    QAbstractItemView::doItemsLayout(); // NOLINT(bugprone-parent-virtual-call)
+}
+
+void ResultsView::reset() {
+    QListView::reset();
+    updateGeometries();
+}
+
+void ResultsView::rowsInserted(const QModelIndex &parent, int start, int end) {
+    QAbstractItemView::rowsInserted(parent, start, end); // NOLINT(bugprone-parent-virtual-call)
+    updateGeometries();
+    viewport()->update();
+}
+
+void ResultsView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+    QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
+    scheduleDelayedItemsLayout();
+}
+
+void ResultsView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                              const QList<int> &roles) {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    viewport()->update();
+}
+
+void ResultsView::scrollContentsBy(int /*dx*/, int /*dy*/) {
+    viewport()->update();
+}
+
+void ResultsView::mouseMoveEvent(QMouseEvent *event) {
+    QAbstractItemView::mouseMoveEvent(event); // NOLINT(bugprone-parent-virtual-call)
+}
+
+void ResultsView::mouseReleaseEvent(QMouseEvent *event) {
+    QAbstractItemView::mouseReleaseEvent(event); // NOLINT(bugprone-parent-virtual-call)
+}
+
+void ResultsView::wheelEvent(QWheelEvent *event) {
+    // The scroll bar takes the wheel: a notch scrolls by rows, at most a page.
+    QAbstractItemView::wheelEvent(event); // NOLINT(bugprone-parent-virtual-call)
+}
+
+void ResultsView::timerEvent(QTimerEvent *event) {
+    QAbstractItemView::timerEvent(event); // NOLINT(bugprone-parent-virtual-call)
+}
+
+void ResultsView::resizeEvent(QResizeEvent *event) {
+    QAbstractItemView::resizeEvent(event); // NOLINT(bugprone-parent-virtual-call)
+}
+
+int ResultsView::horizontalOffset() const {
+    return 0;
+}
+
+int ResultsView::verticalOffset() const {
+    // Places are counted from the top row shown, not from the first row: the
+    // pixel offset of the top row need not fit an int.
+    return 0;
+}
+
+bool ResultsView::isIndexHidden(const QModelIndex & /*index*/) const {
+    return false;
+}
+
+QSize ResultsView::viewportSizeHint() const {
+    return QAbstractItemView::viewportSizeHint(); // NOLINT(bugprone-parent-virtual-call)
+}
+
+QModelIndex ResultsView::moveCursor(CursorAction cursorAction,
+                                    Qt::KeyboardModifiers /*modifiers*/) {
+    const qint64 count = rowCount();
+    if (count == 0) {
+        return {};
+    }
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) {
+        // The first move goes to the row in view.
+        return indexOfRow(std::min<qint64>(topRow(), count - 1));
+    }
+    qint64 row = current.row();
+    switch (cursorAction) {
+    case MoveUp:
+    case MovePrevious:
+        --row;
+        break;
+    case MoveDown:
+    case MoveNext:
+        ++row;
+        break;
+    case MovePageUp:
+        row -= pageRows();
+        break;
+    case MovePageDown:
+        row += pageRows();
+        break;
+    case MoveHome:
+        row = 0;
+        break;
+    case MoveEnd:
+        row = count - 1;
+        break;
+    case MoveLeft:
+    case MoveRight:
+        break;
+    }
+    return indexOfRow(std::clamp<qint64>(row, 0, count - 1));
+}
+
+void ResultsView::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) {
+    const qint64 count = rowCount();
+    const QRect band = rect.normalized();
+    auto [first, last] = rowsAcross(band.top(), band.bottom());
+    first = std::max<qint64>(first, 0);
+    last = std::min(last, count - 1);
+    QItemSelection selection;
+    if (first <= last && band.right() >= 0 && band.left() < viewport()->width()) {
+        selection.select(indexOfRow(first), indexOfRow(last));
+    }
+    selectionModel()->select(selection, command);
+}
+
+QRegion ResultsView::visualRegionForSelection(const QItemSelection &selection) const {
+    QRegion region;
+    const qint64 height = rowHeight();
+    const qint64 shownHeight = viewport()->height();
+    for (const QItemSelectionRange &range : selection) {
+        if (range.parent() != rootIndex() || range.left() > modelColumn() ||
+            range.right() < modelColumn()) {
+            continue;
+        }
+        const qint64 top = std::max<qint64>((range.top() - qint64{topRow()}) * height, -1);
+        const qint64 bottom =
+            std::min((range.bottom() + 1 - qint64{topRow()}) * height, shownHeight + 1);
+        if (top < bottom) {
+            region += QRect(0, static_cast<int>(top), viewport()->width(),
+                            static_cast<int>(bottom - top));
+        }
+    }
+    return region;
+}
+
+void ResultsView::paintEvent(QPaintEvent *event) {
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyle::State state = option.state;
+    const QModelIndex current = currentIndex();
+    const bool focus = hasFocus() || viewport()->hasFocus();
+    const QModelIndex hover = viewport()->underMouse()
+                                  ? indexAt(viewport()->mapFromGlobal(QCursor::pos()))
+                                  : QModelIndex();
+    const QRect area = event->rect();
+    const auto [first, last] = rowsAcross(area.top(), area.bottom());
+    for (qint64 row = std::max<qint64>(first, 0); row <= std::min<qint64>(last, rowCount() - 1);
+         ++row) {
+        const QModelIndex index = indexOfRow(row);
+        option.rect = visualRect(index);
+        option.state = state;
+        option.state.setFlag(QStyle::State_Selected, selectionModel()->isSelected(index));
+        option.state.setFlag(QStyle::State_MouseOver, index == hover);
+        option.state.setFlag(QStyle::State_HasFocus, focus && index == current);
+        itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+    // Without the focused row in view, empty or scrolled away, the list itself
+    // shows that it has the focus.
+    if (focus && !visualRect(current).intersects(viewport()->rect())) {
+        drawFocusFrame(painter, *this, viewport()->rect());
+    }
+}
