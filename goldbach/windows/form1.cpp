@@ -5,6 +5,7 @@
 #include "is_prime.h"
 #include "listings.h"
 #include "results_model.h"
+#include "screen_fit.h"
 #include "text_to_number.h"
 #include "ui_form1.h"
 
@@ -46,6 +47,7 @@ Form1::Form1() : ui(std::make_unique<Ui::Form1>()) {
 Form1::~Form1() = default;
 
 void Form1::Form_Load() {
+    fitWindowToScreen(this, WindowGrowth::UpToFullSize);
     show();
     ui->Text1->setFocus();
 }
