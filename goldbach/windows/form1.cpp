@@ -6,6 +6,7 @@
 #include "listings.h"
 #include "message_box_caption.h"
 #include "results_model.h"
+#include "screen_fit.h"
 #include "text_to_number.h"
 #include "ui_form1.h"
 
@@ -47,6 +48,7 @@ Form1::Form1() : ui(std::make_unique<Ui::Form1>()) {
 Form1::~Form1() = default;
 
 void Form1::Form_Load() {
+    fitWindowToScreen(this, WindowGrowth::UpToFullSize);
     show();
     ui->Text1->setFocus();
 }

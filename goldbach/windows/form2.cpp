@@ -1,6 +1,7 @@
 #include "form2.h"
 #include "fractional_font_sizes.h"
 #include "help_about_texts.h"
+#include "screen_fit.h"
 #include "ui_form2.h"
 
 #include <QPushButton>
@@ -10,6 +11,7 @@ Form2::Form2(QWidget *mainWindow) : SecondaryWindow(mainWindow), ui(std::make_un
     applyFractionalPointSizes(this);
     ui->Text1->setPlainText(aboutText());
     connect(ui->Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    fitWindowToScreen(this, WindowGrowth::UpToFullSize);
 }
 
 Form2::~Form2() = default;

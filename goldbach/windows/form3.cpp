@@ -1,5 +1,6 @@
 #include "form3.h"
 #include "help_about_texts.h"
+#include "screen_fit.h"
 #include "title_bar_placement.h"
 #include "ui_form3.h"
 
@@ -19,6 +20,7 @@ Form3::Form3(QWidget *mainWindow) : SecondaryWindow(mainWindow), ui(std::make_un
     ui->setupUi(this);
     ui->Text1->setPlainText(helpText());
     connect(ui->Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+    fitWindowToScreen(this, WindowGrowth::UpToFullSize, kStoredClientPosition);
     placeAtStoredPosition();
 }
 

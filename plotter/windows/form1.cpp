@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "quadratic_samples.h"
+#include "screen_fit.h"
 #include "text_to_number.h"
 #include "ui_form1.h"
 
@@ -19,6 +20,7 @@ Form1::Form1() : ui(std::make_unique<Ui::Form1>()) {
     connect(ui->Command1, &QPushButton::clicked, this, &Form1::PlotQuadratic);
     connect(ui->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     ui->Text1->setFocus();
+    fitWindowToScreen(this, WindowGrowth::Unlimited);
 }
 
 Form1::~Form1() = default;

@@ -1,0 +1,208 @@
+#include "screen_fit.h"
+#include "screen_fit_geometry.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// Room kept for a frame that is not known yet: a title bar and thin borders.
+constexpr QMargins kFrameReserve(4, 32, 4, 4);
+
+QMargins frameOf(const QWidget *window) {
+    const QWindow *handle = window->windowHandle();
+    return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
+// The frame the window will most likely get: its own if a window manager has
+// framed it already, else that of another framed window of the program.
+QMargins expectedFrame(const QWidget *window) {
+    if (const QMargins own = frameOf(window); !own.isNull()) {
+        return own;
+    }
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible()) {
+            if (const QMargins frame = frameOf(other); !frame.isNull()) {
+                return frame;
+            }
+        }
+    }
+    return kFrameReserve;
+}
+
+// Scrolls one way so that the span [start, start + length) is in view, or
+// its start where it is longer than the view.
+void scrollSpanIntoView(QScrollBar *bar, int start, int length, int viewLength) {
+    const int seen = bar->value();
+    if (start < seen || length > viewLength) {
+        bar->setValue(start);
+    } else if (start + length > seen + viewLength) {
+        bar->setValue(start + length - viewLength);
+    }
+}
+
+class ScreenFit : public QObject {
+public:
+    static constexpr const char *kObjectName = "screenFit";
+
+    ScreenFit(QWidget *window, WindowGrowth growth, std::optional<QPoint> clientOffset)
+        : QObject(window), window_(window), growth_(growth), clientOffset_(clientOffset) {
+        setObjectName(QString::fromLatin1(kObjectName));
+        window->ensurePolished();
+        if (QLayout *layout = window->layout()) {
+            layout->activate();
+        }
+        fullSize_ = window->size();
+        window->installEventFilter(this);
+        fit(expectedFrame(window));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        const auto type = event->type();
+        if (watched == window_ && type == QEvent::Show && scrollArea_ != nullptr) {
+            // The view has its size from now on.
+            showFocusedControl(window_->focusWidget());
+        }
+        if (watched == window_ && !fittedToRealFrame_ &&
+            (type == QEvent::Show || type == QEvent::WindowActivate)) {
+            // By its first activation a window manager has framed the window;
+            // without one the frame stays empty.
+            const QMargins frame = frameOf(window_);
+            if (type == QEvent::WindowActivate || !frame.isNull()) {
+                fittedToRealFrame_ = true;
+                fit(frame);
+            }
+        }
+        return false;
+    }
+
+private:
+    void fit(QMargins frame) {
+        const QScreen *screen = window_->screen();
+        const QRect available = screen->availableGeometry();
+        std::optional<QPoint> clientTopLeft;
+        if (clientOffset_) {
+            clientTopLeft = screen->geometry().topLeft() + *clientOffset_;
+        }
+        const int scrollBarExtent = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const ClientAreaFit decision = fitClientArea(
+            fullSize_, roomForClientArea(available, frame, clientTopLeft), scrollBarExtent);
+        if (decision.fits && scrollArea_ == nullptr) {
+            return;
+        }
+        if (scrollArea_ == nullptr) {
+            putContentInScrollArea();
+        }
+        window_->setMaximumSize(growth_ == WindowGrowth::UpToFullSize
+                                    ? decision.largest
+                                    : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        window_->resize(decision.size);
+        if (!clientOffset_) {
+            keepFrameInside(available, frame, decision.size);
+        }
+    }
+
+    // Moves the window as little as possible for its frame to lie inside
+    // `available`; a window with a stored position keeps it instead.
+    void keepFrameInside(QRect available, QMargins frame, QSize clientSize) {
+        const QSize frameSize =
+            clientSize + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+        const QPoint at = window_->pos();
+        // The top left wins where the frame is larger than the area.
+        const QPoint inside(
+            std::max(available.left(), std::min(at.x(), available.right() + 1 - frameSize.width())),
+            std::max(available.top(),
+                     std::min(at.y(), available.bottom() + 1 - frameSize.height())));
+        if (inside != at) {
+            window_->move(inside);
+        }
+    }
+
+    // Moves the window's content, every control at its place and in its
+    // keyboard order, into a scroll area that fills the client area.
+    void putContentInScrollArea() {
+        QWidget *focused = window_->focusWidget();
+        scrollArea_ = new QScrollArea(window_);
+        scrollArea_->setObjectName(QStringLiteral("windowScrollArea"));
+        scrollArea_->setFrameShape(QFrame::NoFrame);
+        scrollArea_->setFocusPolicy(Qt::NoFocus);
+        if (auto *mainWindow = qobject_cast<QMainWindow *>(window_)) {
+            // The menu bar stays above the scroll area.
+            scrollArea_->setWidget(mainWindow->takeCentralWidget());
+            mainWindow->setCentralWidget(scrollArea_);
+            mainWindow->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        } else {
+            const auto controls = window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            auto *content = new QWidget;
+            content->setFixedSize(fullSize_);
+            scrollArea_->setWidget(content);
+            // Within the same window, a new parent keeps the keyboard order;
+            // taking them in stacking order keeps which is drawn on top.
+            for (QWidget *control : controls) {
+                if (control == scrollArea_ || control->isWindow()) {
+                    continue;
+                }
+                const bool hidden = control->isHidden();
+                control->setParent(content);
+                control->setVisible(!hidden);
+            }
+            auto *layout = new QVBoxLayout(window_);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(scrollArea_);
+        }
+        // The layout now gives the least size: the scroll area's.
+        window_->setMinimumSize(0, 0);
+        if (focused != nullptr) {
+            focused->setFocus();
+        }
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget *, QWidget *now) { showFocusedControl(now); });
+    }
+
+    // Scrolls the whole control into view when the keyboard or the program
+    // moved the focus to it; a click leaves the view where it is, so the
+    // control stays under the mouse until the button is released.
+    void showFocusedControl(QWidget *control) {
+        QWidget *content = scrollArea_->widget();
+        // A hidden window's view is not laid out yet: its Show event comes here.
+        if (control == nullptr || !window_->isVisible() || !content->isAncestorOf(control) ||
+            QGuiApplication::mouseButtons() != Qt::NoButton) {
+            return;
+        }
+        const QRect place(control->mapTo(content, QPoint(0, 0)), control->size());
+        const QSize view = scrollArea_->viewport()->size();
+        scrollSpanIntoView(scrollArea_->horizontalScrollBar(), place.x(), place.width(),
+                           view.width());
+        scrollSpanIntoView(scrollArea_->verticalScrollBar(), place.y(), place.height(),
+                           view.height());
+    }
+
+    QWidget *window_;
+    WindowGrowth growth_;
+    std::optional<QPoint> clientOffset_;
+    QSize fullSize_;
+    QScrollArea *scrollArea_ = nullptr;
+    bool fittedToRealFrame_ = false;
+};
+
+} // namespace
+
+void fitWindowToScreen(QWidget *window, WindowGrowth growth,
+                       std::optional<QPoint> clientOffsetFromScreen) {
+    if (window->findChild<QObject *>(QString::fromLatin1(ScreenFit::kObjectName),
+                                     Qt::FindDirectChildrenOnly) == nullptr) {
+        new ScreenFit(window, growth, clientOffsetFromScreen);
+    }
+}
