@@ -82,7 +82,11 @@ void HostileEntryTest::everyBoxAndButton() {
         QVERIFY(secondary != nullptr);
         auto *box = control<QPlainTextEdit>(secondary, QStringLiteral("Text1"));
         enterText(box, text, how);
-        QVERIFY(box->toPlainText().startsWith(text.left(20)));
+        // As a plain-text box holds it: line breaks as \n, no-break spaces as
+        // spaces.
+        QPlainTextEdit holder;
+        holder.setPlainText(text.left(20));
+        QVERIFY(box->toPlainText().startsWith(holder.toPlainText()));
         window.clickBack(secondary);
         QCOMPARE(KestrumDriver::visibleWindows(), QWidgetList{window.form1()});
         QCOMPARE(window.text1()->text(), holds);
