@@ -1,15 +1,10 @@
 #pragma once
 
+// kProgramVersion and kDesktopIdPrefix, as the build gives them.
+#include "program_identity.h"
+
 class QApplication;
 class QString;
-
-// The program's version, as the version record and the package give it.
-inline constexpr const char *kProgramVersion = "1.00";
-
-// Reverse-DNS prefix of the programs' desktop entry, icon and metainfo names:
-// the installed files of a program are named <prefix><program name in lower
-// case>, e.g. org.kestrumparabix.kestrum.desktop.
-inline constexpr const char *kDesktopIdPrefix = "org.kestrumparabix.";
 
 // Everything both programs do to the application before their first window:
 // identity (name, version, desktop entry), the Chinese font families the

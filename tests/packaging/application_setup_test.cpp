@@ -42,7 +42,7 @@ void ApplicationSetupTest::identityMatchesTheInstalledFiles() {
     // The window manager finds the desktop entry, and through it the icon, by
     // this name: it must be the installed entry's.
     QCOMPARE(QApplication::desktopFileName(), desktopId);
-    QVERIFY(QFile::exists(QStringLiteral(PACKAGING_DIR "/linux/") + desktopId +
+    QVERIFY(QFile::exists(QStringLiteral(DESKTOP_ENTRY_DIR "/") + desktopId +
                           QStringLiteral(".desktop")));
 }
 

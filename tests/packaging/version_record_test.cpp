@@ -32,7 +32,9 @@ QList<Resource> compile(const QString &rcName) {
     windres.start(
         QStringLiteral(WINDRES),
         {QStringLiteral("--preprocessor=" HOST_CPP), QStringLiteral("--preprocessor-arg=-xc"),
-         QStringLiteral("--preprocessor-arg=-DRC_INVOKED"), QStringLiteral(RC_DIR "/") + rcName,
+         QStringLiteral("--preprocessor-arg=-DRC_INVOKED"),
+         // The version record that the .rc includes is generated into the build.
+         QStringLiteral("--include-dir=" RC_INCLUDE_DIR), QStringLiteral(RC_DIR "/") + rcName,
          QStringLiteral("-O"), QStringLiteral("res"), QStringLiteral("-o"), res});
     if (!windres.waitForFinished(60000) || windres.exitStatus() != QProcess::NormalExit ||
         windres.exitCode() != 0) {
