@@ -126,7 +126,7 @@ ExactInteger ExactInteger::signedSum(bool negativeOne, const Limbs &one, bool ne
     if (negativeOne == negativeOther) {
         return {negativeOne, addMagnitudes(one, other)};
     }
-    if (compareMagnitudes(one, other) >= 0) {
+    if (std::is_gteq(compareMagnitudes(one, other))) {
         return {negativeOne, subtractMagnitudes(one, other)};
     }
     return {negativeOther, subtractMagnitudes(other, one)};
@@ -169,5 +169,10 @@ std::strong_ordering operator<=>(const ExactInteger &one, const ExactInteger &ot
         return one.sign() <=> other.sign();
     }
     const std::strong_ordering magnitudes = compareMagnitudes(one.magnitude_, other.magnitude_);
-    return one.negative_ ? 0 <=> magnitudes : magnitudes;
+    if (!one.negative_ || magnitudes == std::strong_ordering::equal) {
+        return magnitudes;
+    }
+    // Of two negative numbers the one of larger magnitude is the smaller.
+    return magnitudes == std::strong_ordering::less ? std::strong_ordering::greater
+                                                    : std::strong_ordering::less;
 }
