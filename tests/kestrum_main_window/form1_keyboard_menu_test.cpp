@@ -57,10 +57,10 @@ void Form1KeyboardMenuTest::focusOrder() {
     QFETCH(QStringList, order);
     KestrumDriver window;
     window.control(QStringLiteral("Command1"))->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), window.control(QStringLiteral("Command1")));
+    VERIFY_WAITED(waitForFocus(window.control(QStringLiteral("Command1"))));
     for (const QString &next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
-        QTRY_COMPARE(QApplication::focusWidget(), window.control(next));
+        VERIFY_WAITED(waitForFocus(window.control(next)));
     }
 }
 
@@ -73,7 +73,7 @@ void Form1KeyboardMenuTest::enterAndEscapeStartNothing() {
                 QTest::keyClick(window.text1(), key);
             }
         },
-        1000);
+        QStringLiteral("Enter, Enter on the keypad and Esc in Text1"));
     QVERIFY(!seen.shown);
     QVERIFY(window.results().isEmpty());
     QCOMPARE(window.text1()->text(), QStringLiteral("10"));
@@ -97,7 +97,8 @@ void Form1KeyboardMenuTest::menuItemSwitchesWindow() {
     window.chooseMenuItem(QStringLiteral("vb3"), action);
     QWidget *shown = KestrumDriver::topLevelWindow(windowName);
     QVERIFY(shown != nullptr);
-    QTRY_VERIFY(shown->isVisible());
+    VERIFY_WAITED(waitUntil([shown] { return shown->isVisible(); },
+                            windowName + QStringLiteral(" to be shown")));
     QVERIFY(!window.form1()->isVisible());
 }
 
@@ -117,7 +118,7 @@ void Form1KeyboardMenuTest::endingClosesEveryWindow() {
     QVERIFY(help != nullptr);
     help->hide();
     form->show();
-    QVERIFY(makeWindowActive(form));
+    VERIFY_WAITED(makeWindowActive(form));
     CloseCounter helpCloses;
     help->installEventFilter(&helpCloses);
 
@@ -131,7 +132,7 @@ void Form1KeyboardMenuTest::endingClosesEveryWindow() {
             sendCloseFromTitleBar(form);
         }
     });
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(kWaitDeadlineMs, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(quitting.count(), 1);
     QVERIFY(!form->isVisible());

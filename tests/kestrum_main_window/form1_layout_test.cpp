@@ -89,7 +89,7 @@ void Form1LayoutTest::clientAreaIsFixed() {
     QCOMPARE(form->size(), QSize(472, 625 + form->menuBar()->height()));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     form->resize(600, 800);
-    QTest::qWait(50);
+    VERIFY_WAITED(waitForWindowSystem(form));
     QCOMPARE(form->centralWidget()->size(), QSize(472, 625));
 }
 

@@ -32,6 +32,12 @@ int topRow(QListView *list) {
     return list->visualRect(index).contains(QPoint(2, 2)) ? row : -1;
 }
 
+// Waits until L1 shows this row at its top.
+bool showsAtTop(QListView *list, int row) {
+    return waitUntil([list, row] { return topRow(list) == row; },
+                     QStringLiteral("L1 to show line %1 at its top").arg(row));
+}
+
 } // namespace
 
 class Form1ListingTest : public QObject {
@@ -53,7 +59,7 @@ private slots:
 
 void Form1ListingTest::startState() {
     KestrumDriver window;
-    QTRY_COMPARE(QApplication::focusWidget(), window.text1());
+    VERIFY_WAITED(waitForFocus(window.text1()));
     QVERIFY(window.text1()->text().isEmpty());
     QVERIFY(window.results().isEmpty());
     QCOMPARE(window.list1()->count(), 21);
@@ -115,7 +121,7 @@ void Form1ListingTest::entryOnButton() {
     QVERIFY2(boxProblem.isEmpty(), qPrintable(boxProblem));
     QCOMPARE(window.results(), lines);
     QCOMPARE(window.text1()->text(), entryAfter);
-    QTRY_COMPARE(QApplication::focusWidget(), window.control(focusAfter));
+    VERIFY_WAITED(waitForFocus(window.control(focusAfter)));
 }
 
 void Form1ListingTest::resultsAccumulateOverRuns() {
@@ -180,7 +186,7 @@ void Form1ListingTest::resetClearsResultsEntryAndValues() {
     window.click(kReset);
     QVERIFY(window.results().isEmpty());
     QVERIFY(window.text1()->text().isEmpty());
-    QTRY_COMPARE(QApplication::focusWidget(), window.text1());
+    VERIFY_WAITED(waitForFocus(window.text1()));
     COMPARE_EXACT(window.form1()->number(), 0.0F);
     COMPARE_EXACT(window.form1()->candidate(), 0.0F);
     COMPARE_EXACT(window.form1()->partner(), 0.0F);
@@ -228,13 +234,13 @@ void Form1ListingTest::resultsListStepsThroughLinesWithItsArrows() {
     QVERIFY(!down.isEmpty() && !up.isEmpty());
 
     QTest::mouseClick(bar, Qt::LeftButton, {}, down.center());
-    QTRY_COMPARE(topRow(list), 1);
+    VERIFY_WAITED(showsAtTop(list, 1));
     QTest::mouseClick(bar, Qt::LeftButton, {}, down.center());
-    QTRY_COMPARE(topRow(list), 2);
+    VERIFY_WAITED(showsAtTop(list, 2));
     QCOMPARE(list->model()->index(topRow(list), 0).data().toString(),
              QStringLiteral(" 100= 7+ 93"));
     QTest::mouseClick(bar, Qt::LeftButton, {}, up.center());
-    QTRY_COMPARE(topRow(list), 1);
+    VERIFY_WAITED(showsAtTop(list, 1));
 
     // A further listing leaves the shown line where it is.
     window.type(QStringLiteral("10"));

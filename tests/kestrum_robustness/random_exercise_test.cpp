@@ -268,6 +268,7 @@ void RandomExerciseTest::randomRunKeepsEveryRule() {
     KestrumDriver window;
     RandomRun run(window, seed);
     for (int step = 1; step <= kActions; ++step) {
+        noteRandomRunStep(step);
         const QString problem = run.step();
         QVERIFY2(problem.isEmpty(),
                  qPrintable(QStringLiteral("seed %1 (KESTRUM_RANDOM_SEED), step %2, %3")

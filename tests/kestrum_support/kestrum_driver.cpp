@@ -68,9 +68,10 @@ void KestrumDriver::click(const QString &buttonName) {
 
 MessageBoxSeen KestrumDriver::clickExpectingMessage(const QString &buttonName) {
     QPushButton *target = button(buttonName);
-    // A short wait when no box is expected: the handlers open theirs at once.
-    const MessageBoxSeen seen =
-        runClosingMessageBox([target] { QTest::mouseClick(target, Qt::LeftButton); }, 1000);
+    // The handlers open their boxes inside the click and wait in them.
+    const MessageBoxSeen seen = runClosingMessageBox(
+        [target] { QTest::mouseClick(target, Qt::LeftButton); },
+        QStringLiteral("the click on %1 \"%2\"").arg(buttonName, target->text()));
     if (seen.shown) {
         // A window manager gives the keyboard back to the window under a box
         // that closes; the test display has none.
@@ -86,9 +87,17 @@ void KestrumDriver::chooseMenuItem(const QString &menuName, const QString &actio
     QVERIFY2(menu != nullptr && action != nullptr && menu->actions().contains(action),
              qPrintable(QStringLiteral("no item %1 under %2").arg(actionName, menuName)));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
+    // Clicked only once it is on the screen, as a user clicks it.
+    VERIFY_WAITED(waitUntil(
+        [menu] {
+            return menu->isVisible() && menu->windowHandle() != nullptr &&
+                   menu->windowHandle()->isExposed();
+        },
+        QStringLiteral("the menu %1 to open").arg(menuName)));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    QTRY_VERIFY(!menu->isVisible());
+    VERIFY_WAITED(waitUntil(
+        [menu] { return !menu->isVisible(); },
+        QStringLiteral("the menu %1 to close after a click on %2").arg(menuName, actionName)));
 }
 
 QWidget *KestrumDriver::openFromMenu(const QString &actionName) {
@@ -145,11 +154,16 @@ QWidgetList KestrumDriver::visibleWindows() {
 }
 
 void KestrumDriver::waitForSwitch(QWidget *hidden, QWidget *shown) {
-    const bool switched = QTest::qWaitFor([hidden, shown] {
-        return !hidden->windowHandle()->isExposed() && shown->windowHandle()->isExposed();
-    });
-    if (!switched) {
-        qWarning("%s did not replace %s on the screen", qPrintable(shown->objectName()),
-                 qPrintable(hidden->objectName()));
+    const bool switched = waitUntil(
+        [hidden, shown] {
+            return !hidden->windowHandle()->isExposed() && shown->windowHandle()->isExposed();
+        },
+        QStringLiteral("%1 to replace %2 on the screen")
+            .arg(shown->objectName(), hidden->objectName()));
+    if (switched) {
+        // A window manager gives the keyboard to the window that replaces the
+        // active one; without it, the program turns inactive and closes any
+        // menu opened next.
+        makeWindowActive(shown);
     }
 }

@@ -62,7 +62,8 @@ public:
     // The top-level windows of the program that are visible now.
     [[nodiscard]] static QWidgetList visibleWindows();
     // Waits until the window system has taken `hidden` off the screen and put
-    // `shown` on it, as it does between two clicks of a user.
+    // `shown` on it, as it does between two clicks of a user, and then makes
+    // `shown` the active window, as a window manager does.
     static void waitForSwitch(QWidget *hidden, QWidget *shown);
 
 private:

@@ -59,7 +59,7 @@ void ApplicationSetupTest::windowIconHasBothSizes() {
 
     QWidget window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    VERIFY_WAITED(waitUntilExposed(&window));
     QCOMPARE(window.windowIcon().cacheKey(), icon.cacheKey());
     QCOMPARE(window.windowHandle()->icon().cacheKey(), icon.cacheKey());
 }
@@ -76,7 +76,8 @@ void ApplicationSetupTest::lineEditContextMenuIsChinese() {
 void ApplicationSetupTest::stockButtonIsChinese() {
     setupApplication(*qApp, QStringLiteral("Kestrum"));
     const MessageBoxSeen seen = runClosingMessageBox(
-        [] { QMessageBox::information(nullptr, QStringLiteral("Kestrum"), QStringLiteral("x")); });
+        [] { QMessageBox::information(nullptr, QStringLiteral("Kestrum"), QStringLiteral("x")); },
+        QStringLiteral("QMessageBox::information"));
     QVERIFY(seen.shown);
     QCOMPARE(seen.buttons, QStringList{QStringLiteral("确定")});
 }

@@ -21,9 +21,35 @@ QString plainText(QString text) {
     return text.remove(QLatin1Char('&'));
 }
 
+// Notes that a widget has been sent its context menu event. Seen from the
+// test's loop, whatever the widget does with the event is done by then.
+class ContextMenuEventWatch : public QObject {
+public:
+    explicit ContextMenuEventWatch(QWidget *widget) : widget_(widget) {
+        widget_->installEventFilter(this);
+    }
+    ~ContextMenuEventWatch() override { widget_->removeEventFilter(this); }
+    ContextMenuEventWatch(const ContextMenuEventWatch &) = delete;
+    ContextMenuEventWatch &operator=(const ContextMenuEventWatch &) = delete;
+
+    [[nodiscard]] bool seen() const { return seen_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == widget_ && event->type() == QEvent::ContextMenu) {
+            seen_ = true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *widget_;
+    bool seen_ = false;
+};
+
 } // namespace
 
-QStringList contextMenuTexts(QWidget *widget, int timeoutMs) {
+QStringList contextMenuTexts(QWidget *widget) {
     QStringList texts;
     const auto readAndClose = [&texts] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -41,13 +67,25 @@ QStringList contextMenuTexts(QWidget *widget, int timeoutMs) {
     };
     // Through the window, as the window system delivers it: only that path
     // turns a right button press into a context menu event. The menu may
-    // appear only after the click has returned.
+    // appear only after the click has returned: the event decides.
     QWidget *window = widget->window();
     const auto rightClick = [widget, window] {
         QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
                           widget->mapTo(window, widget->rect().center()));
     };
-    runWhilePolling(rightClick, readAndClose, timeoutMs, PollEnd::WhenHandled);
+    const ContextMenuEventWatch watch(widget);
+    // Settled once a whole pass of the event loop has run after the event
+    // without a menu: a menu the widget opens later, through a posted event,
+    // is open by then.
+    int passesWithoutMenu = 0;
+    const auto settled = [&watch, &passesWithoutMenu] {
+        const bool menuOpen = QApplication::activePopupWidget() != nullptr;
+        passesWithoutMenu = watch.seen() && !menuOpen ? passesWithoutMenu + 1 : 0;
+        return passesWithoutMenu > 1;
+    };
+    runWhilePolling(rightClick, readAndClose, settled,
+                    QStringLiteral("a right click on %1 to open a context menu or none")
+                        .arg(QString::fromLatin1(widget->metaObject()->className())));
     return texts;
 }
 
@@ -55,7 +93,7 @@ QStringList lineEditContextMenuTexts() {
     QLineEdit edit;
     edit.setText(QStringLiteral("10"));
     edit.show();
-    if (!QTest::qWaitForWindowExposed(&edit)) {
+    if (!waitUntilExposed(&edit)) {
         return {};
     }
     return contextMenuTexts(&edit);

@@ -6,8 +6,8 @@ class QWidget;
 
 // Right-clicks `widget` (which must be shown) and returns the texts of the
 // context menu that opens, without their access-key marks and shortcuts; the
-// menu is closed again. Empty when no menu opens within `timeoutMs`.
-QStringList contextMenuTexts(QWidget *widget, int timeoutMs = 3000);
+// menu is closed again. Empty when the widget opens no menu.
+QStringList contextMenuTexts(QWidget *widget);
 
 // The context menu texts of a shown one-line entry box holding some text.
 QStringList lineEditContextMenuTexts();

@@ -38,8 +38,7 @@ void ParabixScalingAccessibilityTest::initTestCase() {
     setupApplication(*qApp, QStringLiteral("Parabix"));
     form_ = std::make_unique<Form1>();
     form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    VERIFY_WAITED(makeWindowActive(form_.get()));
 }
 
 void ParabixScalingAccessibilityTest::type(const char *box, const QString &text) const {

@@ -206,9 +206,9 @@ void DrawingTest::screenShowsTheDrawingAfterMinimising() {
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
     Form1 &form = window.form();
     form.showMinimized();
-    QTest::qWait(50);
+    VERIFY_WAITED(waitForWindowSystem(&form));
     form.showNormal();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    VERIFY_WAITED(waitUntilExposed(&form));
 
     PlotSurface *pic = window.surface();
     const QImage onScreen =

@@ -255,7 +255,7 @@ void LayoutTest::closingTheWindowEndsTheProgram() {
     ParabixWindow window;
     QTimer::singleShot(0, &window.form(), [&] { window.form().close(); });
     // Should closing leave the program running, this ends the loop instead.
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(kWaitDeadlineMs, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
 }
 

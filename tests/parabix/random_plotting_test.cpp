@@ -154,6 +154,7 @@ void RandomPlottingTest::surfaceHoldsOnlyAxesLabelsAndCurves() {
     int plotsOnTheArea = 0;
 
     for (int action = 1; action <= kActions; ++action) {
+        noteRandomRunStep(action);
         QString done;
         const int kind = random.below(8);
         if (kind == 0) {

@@ -1,31 +1,20 @@
 #include "gui_test_support.h"
 
+#include "x11_client_message.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
-
-#include <xcb/xcb.h>
+#include <QWindow>
 
 #include <cstdint>
-#include <cstdlib>
-
-bool makeWindowActive(QWidget *window) {
-    window->activateWindow();
-    if (!QTest::qWaitForWindowExposed(window) || !QTest::qWaitForWindowActive(window)) {
-        qWarning("%s did not become the active window", qPrintable(window->objectName()));
-        return false;
-    }
-    return true;
-}
 
 void typeText(QWidget *entry, const QString &text) {
     for (const char32_t codePoint : text.toUcs4()) {
@@ -73,29 +62,7 @@ void enterText(QWidget *entry, const QString &text, EntryMethod how) {
 }
 
 void sendCloseFromTitleBar(QWidget *window) {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
-        qFatal("sendCloseFromTitleBar needs the xcb platform");
-    }
-    xcb_connection_t *connection = x11->connection();
-    const auto atom = [connection](const char *name) {
-        const xcb_intern_atom_cookie_t cookie =
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-        const xcb_atom_t value = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return value;
-    };
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window->winId());
-    message.type = atom("WM_PROTOCOLS");
-    message.data.data32[0] = atom("WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    sendX11ClientMessage(window, x11Atom("WM_PROTOCOLS"), x11Atom("WM_DELETE_WINDOW"));
 }
 
 std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fallback) {
@@ -106,6 +73,7 @@ std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fal
         return std::nullopt;
     }
     qInfo("seed %u (%s=%u repeats this run)", seed, name, seed);
+    noteRandomRunSeed(name, seed);
     return seed;
 }
 
@@ -117,31 +85,16 @@ QString saveScreenshot(QWidget *window, const QString &name) {
     return path;
 }
 
-void runWhilePolling(const std::function<void()> &action, const std::function<bool()> &handle,
-                     int timeoutMs, PollEnd end) {
-    const QDeadlineTimer deadline(timeoutMs);
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (handle() || deadline.hasExpired()) {
-            poll.stop();
-        }
-    });
-    poll.start();
-    action();
-    if (end == PollEnd::WhenHandled) {
-        while (poll.isActive()) {
-            QTest::qWait(10);
-        }
-    }
-    poll.stop();
-}
-
-MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, int timeoutMs) {
+MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, const QString &what) {
     MessageBoxSeen seen;
-    const auto readAndClose = [&seen] {
+    const auto openBox = [] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
+        return box != nullptr && box->isVisible() ? box : nullptr;
+    };
+    const auto readAndClose = [&seen, &openBox] {
+        QMessageBox *box = openBox();
+        // A user sees and clicks the box only once it is on the screen.
+        if (box == nullptr || box->windowHandle() == nullptr || !box->windowHandle()->isExposed()) {
             return false;
         }
         seen.shown = true;
@@ -160,7 +113,9 @@ MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, int tim
         }
         return true;
     };
-    runWhilePolling(action, readAndClose, timeoutMs, PollEnd::WithAction);
+    runWhilePolling(
+        action, readAndClose, [&openBox] { return openBox() == nullptr; },
+        what + QStringLiteral(" to return or show a message box"));
     return seen;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui_waits.h"
+
 #include <QMessageBox>
 #include <QRect>
 #include <QString>
@@ -20,11 +22,6 @@ inline QRect pixelsFromTwips(const QRect &twips) {
     return {twips.x() / twipsPerPixel, twips.y() / twipsPerPixel, twips.width() / twipsPerPixel,
             twips.height() / twipsPerPixel};
 }
-
-// Asks for the window to be made active, as a desktop's window manager does
-// for a new window (the test display runs none), and waits until it is on the
-// screen and active. Warns and returns false if it did not become active.
-bool makeWindowActive(QWidget *window);
 
 // Types `text` into the focused-or-not widget as a user does: printable ASCII
 // as key presses, every other character (one code point at a time, so a
@@ -47,7 +44,8 @@ void sendCloseFromTitleBar(QWidget *window);
 
 // The seed of a random run: the environment variable `name` when it is set,
 // else `fallback`; nothing when the variable holds no number from 0 to
-// 4294967295. Prints the seed and how to repeat the run.
+// 4294967295. Prints the seed and how to repeat the run, and notes it for the
+// messages of failed waits (noteRandomRunSeed).
 std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fallback);
 
 // Saves what the window shows (client area, menu bar included) as
@@ -64,20 +62,12 @@ struct MessageBoxSeen {
     QStringList buttons;
 };
 
-// Runs `action` and, every 10 ms from its start, `handle`, until `handle`
-// returns true or `timeoutMs` have passed. The action may open a modal box or
-// a popup menu and wait in its event loop: the polling goes on in there. With
-// PollEnd::WithAction the polling stops when the action returns (what it
-// opens, it opens before); with PollEnd::WhenHandled it waits on for `handle`
-// until the timeout.
-enum class PollEnd { WithAction, WhenHandled };
-void runWhilePolling(const std::function<void()> &action, const std::function<bool()> &handle,
-                     int timeoutMs, PollEnd end);
-
-// Runs `action`, which may open a modal message box and wait in it. The first
-// box that appears within `timeoutMs` is read and closed by a mouse click on
-// its first button; if none appears, `shown` stays false.
-MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, int timeoutMs = 3000);
+// Runs `action`, which may open a modal message box and wait in it, as a
+// button's handler does. The box is read once it is on the screen and closed
+// by a mouse click on its first button. Without a box, `shown` stays false
+// once the action has returned; a box opened without waiting in it is waited
+// for too. `what` names the action in the message of a failed wait.
+MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, const QString &what);
 
 // Where a part of a vertical scroll bar (an arrow, the slider, the groove)
 // lies in it, as its style draws it now.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+
+// The X atom of this name on the test program's display connection, made if
+// the server has none yet. Needs the xcb platform.
+std::uint32_t x11Atom(const char *name);
+
+// Sends the window, through the X server, a client message of this type with
+// `data` as its first word, the way other X clients (a window manager) send
+// one.
+void sendX11ClientMessage(QWidget *window, std::uint32_t type, std::uint32_t data);
