@@ -107,10 +107,11 @@ void EnterOnButtonsTest::keyOnFocusedControl() {
     }
     auto *target = ::control<QWidget>(shown, control);
     target->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), target);
+    VERIFY_WAITED(waitForFocus(target));
 
     const MessageBoxSeen seen = runClosingMessageBox(
-        [&key] { QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers); }, 1000);
+        [&key] { QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers); },
+        QStringLiteral("a key press on %1").arg(control));
     QVERIFY2(!seen.shown, qPrintable(seen.text));
 
     switch (outcome) {

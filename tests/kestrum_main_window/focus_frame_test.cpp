@@ -41,11 +41,11 @@ void FocusFrameTest::focusedControlShowsAFrame() {
 
     // From the entry box, Tab walks to the photograph and on to the list.
     window.text1()->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), window.text1());
+    VERIFY_WAITED(waitForFocus(window.text1()));
     for (int presses = 0; presses < 3 && QApplication::focusWidget() != target; ++presses) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QTRY_COMPARE(QApplication::focusWidget(), target);
+    VERIFY_WAITED(waitForFocus(target));
     const QImage focused = target->grab().toImage();
     QVERIFY2(focused != unfocused, "no sign of the focus");
     QVERIFY(!saveScreenshot(window.form1(), QStringLiteral("kestrum_focus_%1_%2")
@@ -53,7 +53,8 @@ void FocusFrameTest::focusedControlShowsAFrame() {
                  .isEmpty());
 
     QTest::keyClick(target, Qt::Key_Tab);
-    QTRY_VERIFY(QApplication::focusWidget() != target);
+    VERIFY_WAITED(waitUntil([target] { return QApplication::focusWidget() != target; },
+                            QStringLiteral("the focus to leave %1").arg(target->objectName())));
     QCOMPARE(target->grab().toImage(), unfocused);
 }
 

@@ -46,7 +46,7 @@ void Form1UndoHistoryTest::emptiedBoxForgetsItsHistory() {
     const MessageBoxSeen seen = window.clickExpectingMessage(button);
     QCOMPARE(seen.text, message);
     QVERIFY(entry->text().isEmpty());
-    QTRY_COMPARE(QApplication::focusWidget(), entry);
+    VERIFY_WAITED(waitForFocus(entry));
     QVERIFY(!entry->isUndoAvailable());
     QVERIFY(!entry->isRedoAvailable());
     for (const QKeyCombination keys :

@@ -83,8 +83,9 @@ void MessageBoxWidthTest::boxHasRoomForItsCaption() {
         return true;
     };
     QPushButton *target = window.button(button);
-    runWhilePolling([target] { QTest::mouseClick(target, Qt::LeftButton); }, readAndClose, 5000,
-                    PollEnd::WithAction);
+    runWhilePolling([target] { QTest::mouseClick(target, Qt::LeftButton); }, readAndClose,
+                    [] { return QApplication::activeModalWidget() == nullptr; },
+                    QStringLiteral("a click on %1 to show its message box").arg(button));
     QVERIFY2(seen.size.isValid(), "no message box");
     QCOMPARE(seen.title, QStringLiteral("Kestrum"));
     QCOMPARE(seen.text, message);

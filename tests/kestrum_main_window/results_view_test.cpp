@@ -156,24 +156,27 @@ void ResultsViewTest::scrollsAndSelectsAtAnyLength() {
     if (way == Way::DragToMiddle) {
         // One row high, L1's slider has no room to move: ten rows give it some.
         view->resize(view->width(), view->height() + 9 * view->rowHeight());
-        QTRY_COMPARE(bar->maximum(), kRows - 10);
+        VERIFY_WAITED(waitUntil([bar] { return bar->maximum() == kRows - 10; },
+                                QStringLiteral("the scroll bar to count ten rows in view")));
     }
 
     // The list scrolled to the starting row, which the keyboard focus holds.
     view->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), view);
+    VERIFY_WAITED(waitForFocus(view));
     view->setCurrentIndex(lines.index(startRow));
     view->scrollTo(lines.index(startRow), QAbstractItemView::PositionAtTop);
     QCOMPARE(view->topRow(), std::min(startRow, bar->maximum()));
 
     scroll(view, way);
     if (expectedTop < 0) {
-        QTRY_VERIFY(!bar->isSliderDown());
+        VERIFY_WAITED(waitUntil([bar] { return !bar->isSliderDown(); },
+                                QStringLiteral("the scroll bar's slider to be let go")));
         expectedTop = bar->value();
         QVERIFY2(expectedTop > kRows / 2 - kRows / 10 && expectedTop < kRows / 2 + kRows / 10,
                  qPrintable(QString::number(expectedTop)));
     }
-    QTRY_COMPARE(view->topRow(), expectedTop);
+    VERIFY_WAITED(waitUntil([view, expectedTop] { return view->topRow() == expectedTop; },
+                            QStringLiteral("row %1 at the top of L1").arg(expectedTop)));
     QCOMPARE(bar->value(), expectedTop);
     const QModelIndex shown = view->indexAt(QPoint(2, 2));
     QCOMPARE(shown.row(), expectedTop);
@@ -190,7 +193,8 @@ void ResultsViewTest::scrollsAndSelectsAtAnyLength() {
     reference.setModel(&alone);
     reference.resize(view->size());
     window.text1()->setFocus();
-    QTRY_VERIFY(!view->hasFocus());
+    VERIFY_WAITED(
+        waitUntil([view] { return !view->hasFocus(); }, QStringLiteral("the focus to leave L1")));
     view->selectionModel()->clearSelection();
     QCOMPARE(drawnTopRow(view), drawnTopRow(&reference));
 
@@ -199,7 +203,8 @@ void ResultsViewTest::scrollsAndSelectsAtAnyLength() {
     QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList{shown});
     QCOMPARE(view->currentIndex(), shown);
     window.text1()->setFocus();
-    QTRY_VERIFY(!view->hasFocus());
+    VERIFY_WAITED(
+        waitUntil([view] { return !view->hasFocus(); }, QStringLiteral("the focus to leave L1")));
     reference.selectionModel()->select(alone.index(0), QItemSelectionModel::ClearAndSelect);
     QCOMPARE(drawnTopRow(view), drawnTopRow(&reference));
     if (way == Way::CtrlEnd && startRow == kStartRow) {

@@ -68,7 +68,7 @@ void HostileEntryTest::everyBoxAndButton() {
         // "验证1" moves the focus to the entry first; "验证2" only with a message.
         const bool focusInEntry = sumsButton || outcome != Outcome::Lines;
         QWidget *focused = window.control(focusInEntry ? QStringLiteral("Text1") : button);
-        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        VERIFY_WAITED(waitForFocus(focused));
     }
     for (const QString &line : results) {
         QVERIFY2(problemWithResultLine(line).isEmpty(), qPrintable(line));

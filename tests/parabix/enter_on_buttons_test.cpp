@@ -76,7 +76,7 @@ void EnterOnButtonsTest::keyOnFocusedControl() {
     auto *target = window.form().findChild<QWidget *>(control);
     QVERIFY(target != nullptr);
     target->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), target);
+    VERIFY_WAITED(waitForFocus(target));
     QTest::keyClick(target, key.key, key.modifiers);
     QCOMPARE(window.drawing() != blank, plottedAfter);
     QVERIFY(window.form().isVisible());

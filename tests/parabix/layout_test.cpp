@@ -105,8 +105,9 @@ void LayoutTest::resizingMovesNothingAndKeepsTheDrawing() {
     } else {
         form.resize(larger);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(form.size(), larger, 10000);
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    VERIFY_WAITED(waitUntil([&form, larger] { return form.size() == larger; },
+                            QStringLiteral("the window to be resized")));
+    VERIFY_WAITED(waitUntilExposed(&form));
     QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 
     for (qsizetype i = 0; i < controls.size(); ++i) {

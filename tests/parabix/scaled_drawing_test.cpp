@@ -218,16 +218,19 @@ void ScaledDrawingTest::screenShowsTheDrawingAfterMinimisingAndResizing() {
         return area;
     };
     // The press asks for a repaint, which the event loop carries out.
-    QTRY_COMPARE_WITH_TIMEOUT(onScreen(), window.drawing(), 10000);
+    const auto drawingShown = [&] { return onScreen() == window.drawing(); };
+    VERIFY_WAITED(waitUntil(drawingShown, QStringLiteral("the drawing on the screen")));
 
     form.showMinimized();
     QVERIFY(form.windowState().testFlag(Qt::WindowMinimized));
     form.showNormal();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    VERIFY_WAITED(waitUntilExposed(&form));
+    VERIFY_WAITED(waitUntil(drawingShown, QStringLiteral("the drawing back on the screen")));
     const QSize larger = form.size() + QSize(120, 80);
     form.resize(larger);
-    QTRY_COMPARE_WITH_TIMEOUT(form.size(), larger, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(onScreen(), window.drawing(), 10000);
+    VERIFY_WAITED(waitUntil([&form, larger] { return form.size() == larger; },
+                            QStringLiteral("the window to be resized")));
+    VERIFY_WAITED(waitUntil(drawingShown, QStringLiteral("the drawing on the resized window")));
     saveScreenshot(&form, QStringLiteral("parabix_drawing_%1_percent")
                               .arg(static_cast<int>(std::lround(ratio_ * 100))));
 }

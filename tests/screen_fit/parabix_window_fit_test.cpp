@@ -66,7 +66,8 @@ void ParabixWindowFitTest::plotsFromTheKeyboardWhereverScrolled() {
     QCOMPARE(QApplication::focusWidget(), window.button("Command1"));
     QVERIFY(visibilityProblems(window.button("Command1")).isEmpty());
     QTest::keyClick(window.button("Command1"), Qt::Key_Space);
-    QTRY_VERIFY2_WITH_TIMEOUT(window.drawing() != window.blankDrawing(), "the curve drawn", 10000);
+    // The press plots before it returns.
+    QVERIFY2(window.drawing() != window.blankDrawing(), "the curve drawn");
 }
 
 QTEST_MAIN(ParabixWindowFitTest)

@@ -1,7 +1,8 @@
 #include "window_fit_checks.h"
 
+#include "gui_waits.h"
+
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -14,26 +15,12 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;
-
 QString describe(const QRect &r) {
     return QStringLiteral("(%1, %2) %3 × %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 QString describe(const QSize &s) {
     return QStringLiteral("%1 × %2").arg(s.width()).arg(s.height());
-}
-
-// Processes events until `done` holds; false once the deadline has passed.
-bool waitFor(const std::function<bool()> &done) {
-    const QDeadlineTimer deadline(kDeadlineMs);
-    while (!done()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QTest::qWait(10);
-    }
-    return true;
 }
 
 // The control's rectangle, in its window, cut by every ancestor's rectangle.
@@ -123,7 +110,7 @@ QStringList tabProblems(QWidget *window, const QStringList &order, bool backward
     QStringList problems;
     auto *start = window->findChild<QWidget *>(order.last());
     start->setFocus(Qt::OtherFocusReason);
-    if (!waitFor([start] { return QApplication::focusWidget() == start; })) {
+    if (!waitForFocus(start)) {
         return {QStringLiteral("the focus did not go to %1").arg(order.last())};
     }
     if (QScrollArea *area = contentScrollArea(window)) {
@@ -138,10 +125,11 @@ QStringList tabProblems(QWidget *window, const QStringList &order, bool backward
     for (const QString &name : sequence) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                         backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        if (!waitFor([&name] {
-                return QApplication::focusWidget() != nullptr &&
-                       QApplication::focusWidget()->objectName() == name;
-            })) {
+        const auto reached = [&name] {
+            return QApplication::focusWidget() != nullptr &&
+                   QApplication::focusWidget()->objectName() == name;
+        };
+        if (!waitUntil(reached, QStringLiteral("Tab to reach %1").arg(name))) {
             const QWidget *now = QApplication::focusWidget();
             problems << QStringLiteral("Tab went to %1, not %2")
                             .arg(now != nullptr ? now->objectName() : QStringLiteral("nothing"),
@@ -169,7 +157,7 @@ QStringList growthProblems(QWidget *window, QSize fullClientSize, bool limited) 
         return now.width() >= fullClientSize.width() && now.height() >= fullClientSize.height() &&
                now.width() <= most.width() && now.height() <= most.height();
     };
-    if (!waitFor(grown)) {
+    if (!waitUntil(grown, QStringLiteral("the window to grow to %1").arg(describe(asked)))) {
         problems << QStringLiteral("asked for %1, the window became %2 (full size %3)")
                         .arg(describe(asked), describe(window->size()), describe(fullClientSize));
     }
@@ -182,7 +170,8 @@ QStringList growthProblems(QWidget *window, QSize fullClientSize, bool limited) 
         }
     }
     window->resize(before);
-    if (!waitFor([window, before] { return window->size() == before; })) {
+    if (!waitUntil([window, before] { return window->size() == before; },
+                   QStringLiteral("the window to go back to %1").arg(describe(before)))) {
         problems << QStringLiteral("the window did not go back to %1").arg(describe(before));
     }
     return problems;
