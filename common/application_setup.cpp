@@ -46,7 +46,7 @@ void installFontSubstitutes() {
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }
 
-void setupApplication(QApplication &app, const QString &programName) {
+void setUpApplication(QApplication &app, const QString &programName) {
     QApplication::setApplicationName(programName);
     QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     QApplication::setDesktopFileName(QString::fromLatin1(kDesktopIdPrefix) + programName.toLower());

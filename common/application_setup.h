@@ -12,7 +12,7 @@ class QString;
 // Chinese texts (whatever the system locale; the programs start without them
 // when they are not installed), the window icon, and Enter pressing the
 // focused push button as Space does.
-void setupApplication(QApplication &app, const QString &programName);
+void setUpApplication(QApplication &app, const QString &programName);
 
 // Maps the Windows font families that the forms name ("宋体", "黑体",
 // "楷体_GB2312", "WST_Engl") to the faces that stand in for them here.

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
-    if (IsPrime(n) != LiteralIsPrime(n)) {
+    if (IsPrime(n) != literalIsPrime(n)) {
         fail(n, "IsPrime differs from the literal test");
     }
     // Kept for the whole run: it remembers the literal answers per candidate.

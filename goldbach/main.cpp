@@ -5,7 +5,7 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    setupKestrumApplication(app);
+    setUpKestrumApplication(app);
     Form1 form1;
     form1.Form_Load();
     return QApplication::exec();

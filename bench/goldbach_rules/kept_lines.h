@@ -45,7 +45,7 @@ struct LineVector {
 // between runs but keeps its memory, as a list that is cleared and refilled
 // would: the runs measure the listing, not the first touch of fresh pages.
 template <typename Keeper, typename ListingCall>
-void RunKeepingLines(benchmark::State &state, ListingCall listing) {
+void runKeepingLines(benchmark::State &state, ListingCall listing) {
     const auto n = static_cast<float>(state.range(0));
     std::size_t lineCount = 0;
     Keeper keeper;

@@ -5,11 +5,11 @@
 namespace {
 
 template <typename Keeper> void BM_ListSums(benchmark::State &state) {
-    RunKeepingLines<Keeper>(state, ListSums);
+    runKeepingLines<Keeper>(state, ListSums);
 }
 
 template <typename Keeper> void BM_ListProducts(benchmark::State &state) {
-    RunKeepingLines<Keeper>(state, ListProducts);
+    runKeepingLines<Keeper>(state, ListProducts);
 }
 
 } // namespace

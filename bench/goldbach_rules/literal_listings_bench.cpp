@@ -7,16 +7,16 @@
 namespace {
 
 void BM_LiteralListSums(benchmark::State &state) {
-    RunKeepingLines<LineText>(state,
+    runKeepingLines<LineText>(state,
                               [](float n, float &candidate, float &partner, const LineSink &sink) {
-                                  LiteralListSums(n, candidate, partner, sink);
+                                  literalListSums(n, candidate, partner, sink);
                               });
 }
 
 void BM_LiteralListProducts(benchmark::State &state) {
-    RunKeepingLines<LineText>(state,
+    runKeepingLines<LineText>(state,
                               [](float n, float &candidate, float &partner, const LineSink &sink) {
-                                  LiteralListProducts(n, candidate, partner, sink);
+                                  literalListProducts(n, candidate, partner, sink);
                               });
 }
 

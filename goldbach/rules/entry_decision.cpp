@@ -13,7 +13,7 @@ SumOutcome decideSumEntry(double typed) {
         return SumOutcome::LimitMessage;
     }
     const auto n = static_cast<float>(typed);
-    const std::optional<std::int32_t> whole = ToWholeNumber(n);
+    const std::optional<std::int32_t> whole = toWholeNumber(n);
     if (n >= 6.0F && whole && *whole % 2 == 0) {
         return SumOutcome::List;
     }

@@ -29,7 +29,7 @@ bool IsPrime(float x) {
     if (!(h >= 2.0F)) {
         return !std::isnan(h);
     }
-    const std::optional<std::int32_t> whole = ToWholeNumber(x);
+    const std::optional<std::int32_t> whole = toWholeNumber(x);
     if (!whole) {
         return false;
     }

@@ -20,11 +20,11 @@ namespace {
 // divisor is compared with p / 2). One sieve up to end answers that for every
 // p of the loop with work that grows about linearly with n, where trial
 // division by every i up to p / 2 grows with its square.
-template <typename OnPrime> void RunOddLoop(float end, float &candidate, OnPrime onPrime) {
+template <typename OnPrime> void runOddLoop(float end, float &candidate, OnPrime onPrime) {
     float p = 3.0F;
     if (p <= end) {
         const OddPrimeSieve primes(static_cast<std::uint32_t>(end));
-        for (p = primes.StepToPrime(p, end); p <= end; p = primes.StepToPrime(p + 2.0F, end)) {
+        for (p = primes.stepToPrime(p, end); p <= end; p = primes.stepToPrime(p + 2.0F, end)) {
             candidate = p;
             onPrime(p);
         }
@@ -46,28 +46,28 @@ void ListSums(float n, float &candidate, float &partner, const LineSink &sink) {
     // NaN needs no case of its own: no comparison with its half holds.
     const float end = n / 2.0F;
     ResultLine line(n, '+');
-    RunOddLoop(end, candidate, [&](float p) {
+    runOddLoop(end, candidate, [&](float p) {
         const float k = n - p;
         partner = k;
-        sink(line.For(p, k));
+        sink(line.forTerms(p, k));
     });
 }
 
 void ListProducts(float n, float &candidate, float &partner, const LineSink &sink) {
     // NaN cannot be rounded to a whole number, nor can values below -2^31,
     // whose bound would lie far below 3: the loop would not run for them.
-    const std::optional<std::int32_t> whole = ToWholeNumber(n);
+    const std::optional<std::int32_t> whole = toWholeNumber(n);
     if (exceedsInputLimit(n) || !whole) {
         candidate = 3.0F;
         return;
     }
     const float end = static_cast<float>(*whole / 2);
     ResultLine line(n, '*');
-    RunOddLoop(end, candidate, [&](float p) {
+    runOddLoop(end, candidate, [&](float p) {
         const float k = n / p;
         partner = k;
         if (std::floor(k) == k) {
-            sink(line.For(p, k));
+            sink(line.forTerms(p, k));
         }
     });
 }

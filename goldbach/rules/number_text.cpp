@@ -17,51 +17,51 @@ constexpr char kDigitPairs[] =
     "34353637383940414243444546474849505152535455565758596061626364656667"
     "6869707172737475767778798081828384858687888990919293949596979899";
 
-char *WritePair(char *out, std::uint32_t pair) {
+char *writePair(char *out, std::uint32_t pair) {
     std::memcpy(out, kDigitPairs + 2 * pair, 2);
     return out + 2;
 }
 
 // 1 to 4 digits, no leading zeros.
-char *WriteUpTo4(char *out, std::uint32_t v) {
+char *writeUpTo4(char *out, std::uint32_t v) {
     if (v < 100) {
         if (v < 10) {
             *out = static_cast<char>('0' + v);
             return out + 1;
         }
-        return WritePair(out, v);
+        return writePair(out, v);
     }
     const std::uint32_t high = v / 100;
     if (high < 10) {
         *out++ = static_cast<char>('0' + high);
     } else {
-        out = WritePair(out, high);
+        out = writePair(out, high);
     }
-    return WritePair(out, v % 100);
+    return writePair(out, v % 100);
 }
 
 // The decimal digits of v < 10^8: the hot path of every result line, where
 // std::to_chars spends more of its time finding the length.
-char *WriteWhole(char *out, std::uint32_t v) {
+char *writeWhole(char *out, std::uint32_t v) {
     if (v < 10000) {
-        return WriteUpTo4(out, v);
+        return writeUpTo4(out, v);
     }
-    out = WriteUpTo4(out, v / 10000);
+    out = writeUpTo4(out, v / 10000);
     const std::uint32_t low = v % 10000;
-    out = WritePair(out, low / 100);
-    return WritePair(out, low % 100);
+    out = writePair(out, low / 100);
+    return writePair(out, low % 100);
 }
 
 } // namespace
 
-char *WriteNumberText(char *first, float value) {
+char *writeNumberText(char *first, float value) {
     // Whole values within the limit, negative zero included, print plain.
     const float magnitude = std::fabs(value);
     if (magnitude <= kPlainWholeLimit) {
         const auto whole = static_cast<std::uint32_t>(magnitude);
         if (static_cast<float>(whole) == magnitude) {
             *first = value < 0.0F ? '-' : ' ';
-            return WriteWhole(first + 1, whole);
+            return writeWhole(first + 1, whole);
         }
     }
     if (std::isnan(value)) {
@@ -83,5 +83,5 @@ char *WriteNumberText(char *first, float value) {
 
 std::string NumberText(float value) {
     char text[kNumberTextCapacity];
-    return std::string(text, WriteNumberText(text, value));
+    return std::string(text, writeNumberText(text, value));
 }

@@ -20,4 +20,4 @@ inline constexpr std::size_t kNumberTextCapacity = 16;
 // Writes NumberText(value) at `first`, which must have room for
 // kNumberTextCapacity characters, and returns the end of what it wrote; lets a
 // caller build many lines in one buffer without a string per number.
-char *WriteNumberText(char *first, float value);
+char *writeNumberText(char *first, float value);

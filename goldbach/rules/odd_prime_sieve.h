@@ -12,12 +12,12 @@ public:
     explicit OddPrimeSieve(std::uint32_t limit);
 
     // True when the odd number `odd` (3 <= odd <= limit) is prime.
-    bool IsOddPrime(std::uint32_t odd) const { return composite_[odd / 2] == 0; }
+    bool isOddPrime(std::uint32_t odd) const { return composite_[odd / 2] == 0; }
 
     // Steps p = p + 2 in float, as a loop over odd values does, from an odd
     // whole p >= 3 until p is prime or above `end` (end <= limit); returns
     // where it stopped.
-    float StepToPrime(float p, float end) const;
+    float stepToPrime(float p, float end) const;
 
 private:
     // Entry j tells whether 2j + 1 has an odd divisor other than 1 and itself.

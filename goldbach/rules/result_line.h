@@ -13,7 +13,7 @@ public:
     ResultLine(float n, char operation);
 
     // The line for the terms p and k; valid until the next call.
-    const std::string &For(float p, float k);
+    const std::string &forTerms(float p, float k);
 
 private:
     static constexpr std::size_t kLongestLine = 3 * kNumberTextCapacity + 2;

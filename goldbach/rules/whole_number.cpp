@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-std::optional<std::int32_t> ToWholeNumber(float value) {
+std::optional<std::int32_t> toWholeNumber(float value) {
     if (!std::isfinite(value)) {
         return std::nullopt;
     }

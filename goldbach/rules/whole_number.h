@@ -6,4 +6,4 @@
 // The nearest 32-bit signed integer, halves going to the even neighbour
 // (7.5 -> 8, 8.5 -> 8, -7.5 -> -8). Empty for NaN and for values whose rounded
 // value lies outside the 32-bit signed range.
-std::optional<std::int32_t> ToWholeNumber(float value);
+std::optional<std::int32_t> toWholeNumber(float value);

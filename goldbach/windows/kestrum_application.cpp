@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QFont>
 
-void setupKestrumApplication(QApplication &app) {
-    setupApplication(app, QStringLiteral("Kestrum"));
+void setUpKestrumApplication(QApplication &app) {
+    setUpApplication(app, QStringLiteral("Kestrum"));
     // The windows' default font: a Song face, small enough for the help text.
     QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
 }

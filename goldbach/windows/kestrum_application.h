@@ -5,4 +5,4 @@ class QApplication;
 // Everything Kestrum sets on the application before its first window: the
 // shared start-up of both programs plus Kestrum's default window font.
 // Called by main() and by the GUI tests, so both see the same windows.
-void setupKestrumApplication(QApplication &app);
+void setUpKestrumApplication(QApplication &app);

@@ -1,14 +1,16 @@
 #include "plot_surface_accessible.h"
 
+#include "plot_surface.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
 
 namespace {
 
-QAccessibleInterface *plotSurfaceInterface(const QString &className, QObject *object) {
-    if (className == QLatin1String("PlotSurface") && object != nullptr && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
+QAccessibleInterface *plotSurfaceInterface(const QString & /*className*/, QObject *object) {
+    if (auto *surface = qobject_cast<PlotSurface *>(object)) {
+        return new QAccessibleWidget(surface, QAccessible::Chart);
     }
     return nullptr;
 }

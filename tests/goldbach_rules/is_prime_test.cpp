@@ -94,7 +94,7 @@ void IsPrimeTest::agreesWithTrialDivisionToTheHalf() {
     values.push_back(-std::numeric_limits<float>::infinity());
 
     for (const float x : values) {
-        if (IsPrime(x) != LiteralIsPrime(x)) {
+        if (IsPrime(x) != literalIsPrime(x)) {
             QFAIL(qPrintable(QStringLiteral("IsPrime(%1) differs from trial division")
                                  .arg(static_cast<double>(x), 0, 'g', 9)));
         }

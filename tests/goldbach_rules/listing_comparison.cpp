@@ -53,11 +53,11 @@ private:
 } // namespace
 
 QString ListingComparison::onSums(float n) {
-    return compare(n, ListSums, LiteralListSums, "ListSums");
+    return compare(n, ListSums, literalListSums, "ListSums");
 }
 
 QString ListingComparison::onProducts(float n) {
-    return compare(n, ListProducts, LiteralListProducts, "ListProducts");
+    return compare(n, ListProducts, literalListProducts, "ListProducts");
 }
 
 QString ListingComparison::compare(float n, Listing fast, LiteralListing literal,

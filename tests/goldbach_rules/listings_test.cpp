@@ -23,7 +23,7 @@ struct Run {
     float partner = kUntouched;
 };
 
-Run RunListing(Listing listing, float n) {
+Run runListing(Listing listing, float n) {
     Run run;
     listing(n, run.candidate, run.partner,
             [&run](const std::string &line) { run.lines << QString::fromStdString(line); });
@@ -32,19 +32,19 @@ Run RunListing(Listing listing, float n) {
 
 // Columns of a listing's table: its input, its lines, and the values it
 // leaves in candidate and partner.
-void AddListingColumns() {
+void addListingColumns() {
     QTest::addColumn<float>("n");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<float>("candidate");
     QTest::addColumn<float>("partner");
 }
 
-void CheckListingRow(Listing listing) {
+void checkListingRow(Listing listing) {
     QFETCH(float, n);
     QFETCH(QStringList, lines);
     QFETCH(float, candidate);
     QFETCH(float, partner);
-    const Run run = RunListing(listing, n);
+    const Run run = runListing(listing, n);
     QCOMPARE(run.lines, lines);
     COMPARE_EXACT(run.candidate, candidate);
     COMPARE_EXACT(run.partner, partner);
@@ -69,7 +69,7 @@ private slots:
 };
 
 void ListingsTest::listsSums_data() {
-    AddListingColumns();
+    addListingColumns();
     // clang-format off
     QTest::newRow("6, the smallest")                      << 6.0F   << QStringList{" 6= 3+ 3"}                                << 5.0F  << 3.0F;
     QTest::newRow("8")                                    << 8.0F   << QStringList{" 8= 3+ 5"}                                << 5.0F  << 5.0F;
@@ -84,11 +84,11 @@ void ListingsTest::listsSums_data() {
 }
 
 void ListingsTest::listsSums() {
-    CheckListingRow(ListSums);
+    checkListingRow(ListSums);
 }
 
 void ListingsTest::listsProducts_data() {
-    AddListingColumns();
+    addListingColumns();
     // clang-format off
     QTest::newRow("9, a square")                  << 9.0F        << QStringList{" 9= 3* 3"}                << 5.0F       << 3.0F;
     QTest::newRow("15, both orders")              << 15.0F       << QStringList{" 15= 3* 5", " 15= 5* 3"}  << 9.0F       << 15.0F / 7.0F;
@@ -106,7 +106,7 @@ void ListingsTest::listsProducts_data() {
 }
 
 void ListingsTest::listsProducts() {
-    CheckListingRow(ListProducts);
+    checkListingRow(ListProducts);
 }
 
 // The window appends each line at once and keeps the loop's values: while a
@@ -158,7 +158,7 @@ void ListingsTest::listsNothingBeyondTheLimits_data() {
 void ListingsTest::listsNothingBeyondTheLimits() {
     QFETCH(float, n);
     for (const Listing listing : {ListSums, ListProducts}) {
-        const Run run = RunListing(listing, n);
+        const Run run = runListing(listing, n);
         QCOMPARE(run.lines, QStringList{});
         COMPARE_EXACT(run.candidate, 3.0F);
         COMPARE_EXACT(run.partner, kUntouched);

@@ -9,7 +9,7 @@
 namespace {
 
 // Nearest whole number, halves to even: the default rounding of nearbyint.
-std::int32_t LiteralWholeNumber(float value) {
+std::int32_t literalWholeNumber(float value) {
     const double rounded = std::nearbyint(static_cast<double>(value));
     if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
           rounded <= std::numeric_limits<std::int32_t>::max())) {
@@ -18,7 +18,7 @@ std::int32_t LiteralWholeNumber(float value) {
     return static_cast<std::int32_t>(rounded);
 }
 
-std::string LiteralLine(float n, float p, const char *operation, float k) {
+std::string literalLine(float n, float p, const char *operation, float k) {
     std::string line = NumberText(n);
     line += "=";
     line += NumberText(p);
@@ -29,11 +29,11 @@ std::string LiteralLine(float n, float p, const char *operation, float k) {
 
 } // namespace
 
-bool LiteralIsPrime(float x) {
+bool literalIsPrime(float x) {
     const float h = x / 2.0F;
     std::int64_t i = 2;
     while (static_cast<double>(i) <= static_cast<double>(h)) {
-        if (LiteralWholeNumber(x) % i == 0) {
+        if (literalWholeNumber(x) % i == 0) {
             break;
         }
         i = i + 1;
@@ -41,28 +41,28 @@ bool LiteralIsPrime(float x) {
     return static_cast<double>(i) > static_cast<double>(h);
 }
 
-void LiteralListSums(float n, float &candidate, float &partner, const LineSink &sink,
+void literalListSums(float n, float &candidate, float &partner, const LineSink &sink,
                      const PrimeTest &isPrime) {
     const float end = n / 2.0F;
     candidate = 3.0F;
     while (candidate <= end) {
         if (isPrime(candidate)) {
             partner = n - candidate;
-            sink(LiteralLine(n, candidate, "+", partner));
+            sink(literalLine(n, candidate, "+", partner));
         }
         candidate = candidate + 2.0F;
     }
 }
 
-void LiteralListProducts(float n, float &candidate, float &partner, const LineSink &sink,
+void literalListProducts(float n, float &candidate, float &partner, const LineSink &sink,
                          const PrimeTest &isPrime) {
-    const float end = static_cast<float>(LiteralWholeNumber(n) / 2);
+    const float end = static_cast<float>(literalWholeNumber(n) / 2);
     candidate = 3.0F;
     while (candidate <= end) {
         if (isPrime(candidate)) {
             partner = n / candidate;
             if (static_cast<float>(std::floor(partner)) == partner) {
-                sink(LiteralLine(n, candidate, "*", partner));
+                sink(literalLine(n, candidate, "*", partner));
             }
         }
         candidate = candidate + 2.0F;
@@ -72,17 +72,17 @@ void LiteralListProducts(float n, float &candidate, float &partner, const LineSi
 bool LiteralPrimeMemo::operator()(float x) {
     constexpr float kLargestRemembered = 1 << 24;
     if (!(x >= 0.0F && x <= kLargestRemembered)) {
-        return LiteralIsPrime(x);
+        return literalIsPrime(x);
     }
     const auto index = static_cast<std::size_t>(x);
     if (static_cast<float>(index) != x) {
-        return LiteralIsPrime(x);
+        return literalIsPrime(x);
     }
     if (index >= answers_.size()) {
         answers_.resize(index + 1, 0);
     }
     if (answers_[index] == 0) {
-        answers_[index] = LiteralIsPrime(x) ? 1 : 2;
+        answers_[index] = literalIsPrime(x) ? 1 : 2;
     }
     return answers_[index] == 1;
 }

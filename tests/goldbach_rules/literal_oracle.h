@@ -17,21 +17,21 @@
 
 // Trial division of x rounded to a whole number by i = 2, 3, ... while
 // i <= x / 2; prime when the loop ran past the half.
-bool LiteralIsPrime(float x);
+bool literalIsPrime(float x);
 
 using PrimeTest = std::function<bool(float)>;
 
 // p = 3, 5, ... while p <= n / 2: a line "n=p+k" with k = n - p for every p
 // that `isPrime` accepts. `candidate` is the loop value, `partner` the k.
-void LiteralListSums(float n, float &candidate, float &partner, const LineSink &sink,
-                     const PrimeTest &isPrime = LiteralIsPrime);
+void literalListSums(float n, float &candidate, float &partner, const LineSink &sink,
+                     const PrimeTest &isPrime = literalIsPrime);
 
 // p = 3, 5, ... while p <= (n rounded) / 2: k = n / p for every p that
 // `isPrime` accepts, and a line "n=p*k" when k is whole.
-void LiteralListProducts(float n, float &candidate, float &partner, const LineSink &sink,
-                         const PrimeTest &isPrime = LiteralIsPrime);
+void literalListProducts(float n, float &candidate, float &partner, const LineSink &sink,
+                         const PrimeTest &isPrime = literalIsPrime);
 
-// LiteralIsPrime with its answers for whole values from 0 up remembered, so a
+// literalIsPrime with its answers for whole values from 0 up remembered, so a
 // sweep over many n runs the literal test of each candidate only once. Other
 // values are tested afresh every time.
 class LiteralPrimeMemo {

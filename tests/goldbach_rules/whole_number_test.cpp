@@ -41,7 +41,7 @@ void WholeNumberTest::roundsHalvesToEven_data() {
 void WholeNumberTest::roundsHalvesToEven() {
     QFETCH(float, value);
     QFETCH(int, expected);
-    const std::optional<std::int32_t> whole = ToWholeNumber(value);
+    const std::optional<std::int32_t> whole = toWholeNumber(value);
     QVERIFY(whole.has_value());
     QCOMPARE(*whole, expected);
 }
@@ -61,7 +61,7 @@ void WholeNumberTest::failsOutsideThe32BitRange_data() {
 
 void WholeNumberTest::failsOutsideThe32BitRange() {
     QFETCH(float, value);
-    QVERIFY(!ToWholeNumber(value).has_value());
+    QVERIFY(!toWholeNumber(value).has_value());
 }
 
 QTEST_GUILESS_MAIN(WholeNumberTest)

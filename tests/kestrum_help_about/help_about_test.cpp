@@ -144,12 +144,12 @@ private:
     // The same for the window of the current data row (columns action, window).
     QWidget *openRowWindow();
 
-    std::unique_ptr<KestrumDriver> session_;
+    std::unique_ptr<KestrumDriver> driver_;
 };
 
 void HelpAboutTest::initTestCase() {
-    setupKestrumApplication(*qApp);
-    session_ = std::make_unique<KestrumDriver>();
+    setUpKestrumApplication(*qApp);
+    driver_ = std::make_unique<KestrumDriver>();
 }
 
 void HelpAboutTest::init() {
@@ -161,21 +161,21 @@ void HelpAboutTest::cleanup() {
     // user's way where possible.
     const QWidgetList shown = KestrumDriver::visibleWindows();
     for (QWidget *window : shown) {
-        if (window != session_->form1()) {
-            session_->clickBack(window);
+        if (window != driver_->form1()) {
+            driver_->clickBack(window);
         }
     }
     if (shown.isEmpty()) {
-        session_->form1()->show();
+        driver_->form1()->show();
     }
 }
 
 void HelpAboutTest::cleanupTestCase() {
-    session_.reset();
+    driver_.reset();
 }
 
 QWidget *HelpAboutTest::open(const QString &actionName, const QString &windowName) {
-    QWidget *window = session_->openFromMenu(actionName);
+    QWidget *window = driver_->openFromMenu(actionName);
     if (window == nullptr || window->objectName() != windowName) {
         qWarning("%s did not show only %s but: %s", qPrintable(actionName), qPrintable(windowName),
                  qPrintable(visibleWindowNames()));
@@ -191,25 +191,25 @@ QWidget *HelpAboutTest::openRowWindow() {
 }
 
 void HelpAboutTest::helpThenBackKeepsMainWindow() {
-    session_->type(QStringLiteral("10"));
-    session_->click(QStringLiteral("Command1"));
-    const QStringList listed = session_->results();
+    driver_->type(QStringLiteral("10"));
+    driver_->click(QStringLiteral("Command1"));
+    const QStringList listed = driver_->results();
     QCOMPARE(listed.mid(listed.size() - 2),
              (QStringList{QStringLiteral(" 10= 3+ 7"), QStringLiteral(" 10= 5+ 5")}));
 
     ShowHideLog log;
     QWidget *help = open(QStringLiteral("vb4"), QStringLiteral("Form3"));
     QVERIFY(help != nullptr);
-    session_->clickBack(help);
+    driver_->clickBack(help);
     QCOMPARE(visibleWindowNames(), QStringLiteral("Form1"));
     // The new window appears before the old one goes, both ways round.
     QCOMPARE(log.entries,
              (QStringList{QStringLiteral("show Form3"), QStringLiteral("hide Form1"),
                           QStringLiteral("hide Form3"), QStringLiteral("show Form1")}));
 
-    QCOMPARE(session_->text1()->text(), QStringLiteral("10"));
-    QCOMPARE(session_->results(), listed);
-    COMPARE_EXACT(session_->form1()->number(), 10.0F);
+    QCOMPARE(driver_->text1()->text(), QStringLiteral("10"));
+    QCOMPARE(driver_->results(), listed);
+    COMPARE_EXACT(driver_->form1()->number(), 10.0F);
 }
 
 void HelpAboutTest::closingThroughTitleBarGoesBack_data() {
@@ -224,12 +224,12 @@ void HelpAboutTest::closingThroughTitleBarGoesBack() {
     // close() sends the same close event as the title bar's close button.
     QVERIFY(secondary->close());
     QCOMPARE(visibleWindowNames(), QStringLiteral("Form1"));
-    KestrumDriver::waitForSwitch(secondary, session_->form1());
+    KestrumDriver::waitForSwitch(secondary, driver_->form1());
     QVERIFY(secondary != nullptr);
     QCOMPARE(lastClosed.count(), 0);
 
     QCOMPARE(openRowWindow(), secondary.data());
-    session_->clickBack(secondary);
+    driver_->clickBack(secondary);
     QCOMPARE(visibleWindowNames(), QStringLiteral("Form1"));
 }
 
@@ -345,7 +345,7 @@ void HelpAboutTest::aboutButtonLiesOnTopAndWorks() {
     // delivers one, reaches the button and not the box under it.
     QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, middle);
     QCOMPARE(visibleWindowNames(), QStringLiteral("Form1"));
-    KestrumDriver::waitForSwitch(about, session_->form1());
+    KestrumDriver::waitForSwitch(about, driver_->form1());
 }
 
 void HelpAboutTest::windows_data() {
@@ -470,7 +470,7 @@ void HelpAboutTest::keyboardOrder() {
     // The button answers the space bar.
     QTest::keyClick(back, Qt::Key_Space);
     QCOMPARE(visibleWindowNames(), QStringLiteral("Form1"));
-    KestrumDriver::waitForSwitch(secondary, session_->form1());
+    KestrumDriver::waitForSwitch(secondary, driver_->form1());
 }
 
 void HelpAboutTest::reopeningKeepsWindowAndEdits_data() {
@@ -486,7 +486,7 @@ void HelpAboutTest::reopeningKeepsWindowAndEdits() {
     QTest::keyClicks(box, QStringLiteral("Notes: 6=3+3"));
     const QString edited = box->toPlainText();
     QVERIFY(edited.endsWith(QStringLiteral("\nNotes: 6=3+3")));
-    session_->clickBack(first);
+    driver_->clickBack(first);
     QCOMPARE(visibleWindowNames(), QStringLiteral("Form1"));
 
     QWidget *second = openRowWindow();

@@ -32,7 +32,7 @@ protected:
 class Form1KeyboardMenuTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setupKestrumApplication(*qApp); }
+    void initTestCase() { setUpKestrumApplication(*qApp); }
 
     void focusOrder_data();
     void focusOrder();

@@ -61,7 +61,7 @@ QString shownText(QWidget *widget) {
 class Form1LayoutTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setupKestrumApplication(*qApp); }
+    void initTestCase() { setUpKestrumApplication(*qApp); }
 
     void clientAreaIsFixed();
     void controlGeometry_data();

@@ -116,7 +116,7 @@ Q_DECLARE_METATYPE(Way)
 class ResultsViewTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setupKestrumApplication(*qApp); }
+    void initTestCase() { setUpKestrumApplication(*qApp); }
     void scrollsAndSelectsAtAnyLength_data();
     void scrollsAndSelectsAtAnyLength();
 };

@@ -19,7 +19,7 @@
 class HostileEntryTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setupKestrumApplication(*qApp); }
+    void initTestCase() { setUpKestrumApplication(*qApp); }
     void everyBoxAndButton_data();
     void everyBoxAndButton();
 };

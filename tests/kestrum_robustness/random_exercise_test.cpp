@@ -257,7 +257,7 @@ private:
 class RandomExerciseTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setupKestrumApplication(*qApp); }
+    void initTestCase() { setUpKestrumApplication(*qApp); }
     void randomRunKeepsEveryRule();
 };
 

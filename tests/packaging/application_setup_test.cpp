@@ -1,15 +1,19 @@
 // What the shared start-up gives both programs: their identity as the desktop
 // knows it, the window icon, and Qt's own texts in Simplified Chinese.
 
-#include "application_setup.h"
 #include "context_menu.h"
 #include "gui_test_support.h"
+#include "kestrum_application.h"
+#include "parabix_application.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
 #include <QTest>
+
+using SetUpProgram = void (*)(QApplication &);
+Q_DECLARE_METATYPE(SetUpProgram)
 
 class ApplicationSetupTest : public QObject {
     Q_OBJECT
@@ -23,20 +27,22 @@ private slots:
 };
 
 void ApplicationSetupTest::identityMatchesTheInstalledFiles_data() {
+    QTest::addColumn<SetUpProgram>("setUp");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("desktopId");
 
-    QTest::newRow("Kestrum") << "Kestrum"
+    QTest::newRow("Kestrum") << &setUpKestrumApplication << "Kestrum"
                              << "org.kestrumparabix.kestrum";
-    QTest::newRow("Parabix") << "Parabix"
+    QTest::newRow("Parabix") << &setUpParabixApplication << "Parabix"
                              << "org.kestrumparabix.parabix";
 }
 
 void ApplicationSetupTest::identityMatchesTheInstalledFiles() {
+    QFETCH(SetUpProgram, setUp);
     QFETCH(QString, program);
     QFETCH(QString, desktopId);
 
-    setupApplication(*qApp, program);
+    setUp(*qApp);
     QCOMPARE(QApplication::applicationName(), program);
     QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
     // The window manager finds the desktop entry, and through it the icon, by
@@ -47,7 +53,7 @@ void ApplicationSetupTest::identityMatchesTheInstalledFiles() {
 }
 
 void ApplicationSetupTest::windowIconHasBothSizes() {
-    setupApplication(*qApp, QStringLiteral("Kestrum"));
+    setUpKestrumApplication(*qApp);
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
@@ -65,7 +71,7 @@ void ApplicationSetupTest::windowIconHasBothSizes() {
 }
 
 void ApplicationSetupTest::lineEditContextMenuIsChinese() {
-    setupApplication(*qApp, QStringLiteral("Kestrum"));
+    setUpKestrumApplication(*qApp);
     const QStringList texts = lineEditContextMenuTexts();
     QVERIFY2(texts.contains(QStringLiteral("撤消")), qPrintable(texts.join(u'|')));
     QVERIFY2(texts.contains(QStringLiteral("复制")), qPrintable(texts.join(u'|')));
@@ -74,7 +80,7 @@ void ApplicationSetupTest::lineEditContextMenuIsChinese() {
 }
 
 void ApplicationSetupTest::stockButtonIsChinese() {
-    setupApplication(*qApp, QStringLiteral("Kestrum"));
+    setUpKestrumApplication(*qApp);
     const MessageBoxSeen seen = runClosingMessageBox(
         [] { QMessageBox::information(nullptr, QStringLiteral("Kestrum"), QStringLiteral("x")); },
         QStringLiteral("QMessageBox::information"));

@@ -38,7 +38,7 @@ private:
 };
 
 void KestrumScalingAccessibilityTest::initTestCase() {
-    setupKestrumApplication(*qApp);
+    setUpKestrumApplication(*qApp);
     session_ = std::make_unique<KestrumDriver>();
 }
 

@@ -3,8 +3,8 @@
 // program still starts, with its identity and icon, and Qt's own texts fall
 // back to English.
 
-#include "application_setup.h"
 #include "context_menu.h"
+#include "parabix_application.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +23,7 @@ void MissingTranslationsTest::startsWithEnglishQtTexts() {
     QVERIFY2(!QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).exists(),
              "the test's qt.conf should hide the translations");
 
-    setupApplication(*qApp, QStringLiteral("Parabix"));
+    setUpParabixApplication(*qApp);
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Parabix"));
     QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
     QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));

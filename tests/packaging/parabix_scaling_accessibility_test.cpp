@@ -35,7 +35,7 @@ private:
 };
 
 void ParabixScalingAccessibilityTest::initTestCase() {
-    setupApplication(*qApp, QStringLiteral("Parabix"));
+    setUpApplication(*qApp, QStringLiteral("Parabix"));
     form_ = std::make_unique<Form1>();
     form_->show();
     VERIFY_WAITED(makeWindowActive(form_.get()));

@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "gui_test_support.h"
+#include "parabix_application.h"
 #include "parabix_window_fixture.h"
 #include "plot_surface.h"
 
@@ -18,7 +19,7 @@ class DrawingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpParabixApplication(); }
+    void initTestCase() { setUpParabixApplication(*qApp); }
     void axesLieOnTheCentreRowAndColumn();
     void axisLabelsSitAtTheirPositions();
     void parabolaHasItsVertexAtTheCentreAndIsSymmetric();
@@ -62,7 +63,7 @@ const QRect kLabelY(101, 5, 16, 20);
 } // namespace
 
 void DrawingTest::axesLieOnTheCentreRowAndColumn() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     QCOMPARE(window.drawing().size(), QSize(kLast + 1, kLast + 1));
     const QImage axes = axesAndLabelsOnly();
     const QRgb colour = window.ink();
@@ -84,7 +85,7 @@ void DrawingTest::axesLieOnTheCentreRowAndColumn() {
 }
 
 void DrawingTest::axisLabelsSitAtTheirPositions() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     const QImage axes = axesAndLabelsOnly();
     int inX = 0;
     int inY = 0;
@@ -103,7 +104,7 @@ void DrawingTest::axisLabelsSitAtTheirPositions() {
 }
 
 void DrawingTest::parabolaHasItsVertexAtTheCentreAndIsSymmetric() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     window.plot(QStringLiteral("1"), QString(), QString());
     const std::vector<QPoint> curve = changed(window.drawing(), axesAndLabelsOnly());
     QVERIFY(!curve.empty());
@@ -132,7 +133,7 @@ void DrawingTest::parabolaHasItsVertexAtTheCentreAndIsSymmetric() {
 }
 
 void DrawingTest::bEqualOneDrawsTheDiagonalFromCornerToCorner() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     window.plot(QString(), QStringLiteral("1"), QString());
     const QImage drawing = window.drawing();
     for (int column = 0; column <= kLast; ++column) {
@@ -144,7 +145,7 @@ void DrawingTest::bEqualOneDrawsTheDiagonalFromCornerToCorner() {
 }
 
 void DrawingTest::curvesPileUpUntilCleared() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     window.plot(QStringLiteral("1"), QString(), QString());
     const QImage first = window.drawing();
     window.plot(QStringLiteral("-1"), QString(), QString());
@@ -164,7 +165,7 @@ void DrawingTest::curvesPileUpUntilCleared() {
 }
 
 void DrawingTest::clearingBeforeAnyPlotChangesNothing() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     window.clickClear();
     QCOMPARE(window.drawing(), window.blankDrawing());
 }
@@ -191,7 +192,7 @@ void DrawingTest::plotsThatAddNothingToTheAxes_data() {
 
 void DrawingTest::plotsThatAddNothingToTheAxes() {
     QFETCH(QStringList, coefficients);
-    const ParabixWindow window;
+    const ParabixDriver window;
     window.plot(coefficients[0], coefficients[1], coefficients[2]);
     QCOMPARE(window.drawing(), axesAndLabelsOnly());
 
@@ -202,7 +203,7 @@ void DrawingTest::plotsThatAddNothingToTheAxes() {
 }
 
 void DrawingTest::screenShowsTheDrawingAfterMinimising() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
     Form1 &form = window.form();
     form.showMinimized();

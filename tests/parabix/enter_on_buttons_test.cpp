@@ -5,6 +5,7 @@
 
 #include "form1.h"
 #include "gui_test_support.h"
+#include "parabix_application.h"
 #include "parabix_window_fixture.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ Q_DECLARE_METATYPE(Key)
 class EnterOnButtonsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpParabixApplication(); }
+    void initTestCase() { setUpParabixApplication(*qApp); }
     void keyOnFocusedControl_data();
     void keyOnFocusedControl();
 };
@@ -65,7 +66,7 @@ void EnterOnButtonsTest::keyOnFocusedControl() {
     QFETCH(Key, key);
     QFETCH(bool, plottedBefore);
     QFETCH(bool, plottedAfter);
-    ParabixWindow window;
+    ParabixDriver window;
     window.typeCoefficients(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
     if (plottedBefore) {
         QTest::mouseClick(window.button("Command1"), Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include "expected_drawing.h"
 #include "form1.h"
 #include "gui_test_support.h"
+#include "parabix_application.h"
 #include "parabix_window_fixture.h"
 
 #include <QLineEdit>
@@ -47,7 +48,7 @@ void pastedRow(const char *name, const QString &text, float readsAs) {
 Q_DECLARE_METATYPE(EntryMethod)
 
 void HostileEntryTest::initTestCase() {
-    setUpParabixApplication();
+    setUpParabixApplication(*qApp);
     axesAndLabels_ = axesAndLabelsOnly();
 }
 
@@ -111,7 +112,7 @@ void HostileEntryTest::eachBoxTakesTheTextAndBothButtonsCope() {
     QFETCH(EntryMethod, how);
     QFETCH(float, readsAs);
 
-    const ParabixWindow window;
+    const ParabixDriver window;
     ExpectedDrawing expected(axesAndLabels_, window.background(), window.ink());
     const std::array<const char *, 3> names = {"Text1", "Text2", "Text3"};
     for (std::size_t i = 0; i < names.size(); ++i) {

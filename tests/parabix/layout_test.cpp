@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "gui_test_support.h"
+#include "parabix_application.h"
 #include "parabix_window_fixture.h"
 #include "plot_surface.h"
 
@@ -19,7 +20,7 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpParabixApplication(); }
+    void initTestCase() { setUpParabixApplication(*qApp); }
     void controlsSitAtTheirPlaces_data();
     void controlsSitAtTheirPlaces();
     void windowOpensAtItsClientSize();
@@ -58,7 +59,7 @@ void LayoutTest::controlsSitAtTheirPlaces_data() {
 void LayoutTest::controlsSitAtTheirPlaces() {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
-    const ParabixWindow window;
+    const ParabixDriver window;
     const auto *control = window.form().findChild<QWidget *>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget(), &window.form());
@@ -68,7 +69,7 @@ void LayoutTest::controlsSitAtTheirPlaces() {
 }
 
 void LayoutTest::windowOpensAtItsClientSize() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     Form1 &form = window.form();
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     const QSize client(5250 / 15, 3540 / 15);
@@ -85,7 +86,7 @@ void LayoutTest::resizingMovesNothingAndKeepsTheDrawing_data() {
 
 void LayoutTest::resizingMovesNothingAndKeepsTheDrawing() {
     QFETCH(bool, maximise);
-    const ParabixWindow window;
+    const ParabixDriver window;
     Form1 &form = window.form();
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
     const QImage drawing = window.drawing();
@@ -135,7 +136,7 @@ void LayoutTest::showsItsTexts_data() {
 void LayoutTest::showsItsTexts() {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    const ParabixWindow window;
+    const ParabixDriver window;
     QCOMPARE(window.form().windowTitle(), QStringLiteral("Parabix"));
     if (const auto *label = window.form().findChild<QLabel *>(name)) {
         QCOMPARE(label->text(), text);
@@ -152,7 +153,7 @@ void LayoutTest::showsItsTexts() {
 }
 
 void LayoutTest::instructionWrapsOntoTwoLines() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     const auto *label = window.form().findChild<QLabel *>(QStringLiteral("Label4"));
     QVERIFY(label->wordWrap());
     const int lineSpacing = label->fontMetrics().lineSpacing();
@@ -163,7 +164,7 @@ void LayoutTest::instructionWrapsOntoTwoLines() {
 }
 
 void LayoutTest::entryBoxIsDrawnOverItsLabel() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     const QWidget *label = window.form().findChild<QWidget *>(QStringLiteral("Label1"));
     const QLineEdit *entry = window.box("Text1");
     const QRect overlap = label->geometry() & entry->geometry();
@@ -172,7 +173,7 @@ void LayoutTest::entryBoxIsDrawnOverItsLabel() {
 }
 
 void LayoutTest::setsNoFontOrColour() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     QList<QWidget *> widgets = window.form().findChildren<QWidget *>();
     widgets << &window.form();
     for (const QWidget *widget : std::as_const(widgets)) {
@@ -183,7 +184,7 @@ void LayoutTest::setsNoFontOrColour() {
 }
 
 void LayoutTest::tabWalksTheKeyboardOrderBothWays() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     QCOMPARE(QApplication::focusWidget(), window.box("Text1"));
 
     const auto walk = [](Qt::Key key) {
@@ -219,7 +220,7 @@ void LayoutTest::controlsHaveAccessibleNames() {
     QFETCH(QString, name);
     QFETCH(QString, accessibleName);
     QFETCH(QAccessible::Role, role);
-    const ParabixWindow window;
+    const ParabixDriver window;
     auto *control = window.form().findChild<QWidget *>(name);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
     QVERIFY(accessible != nullptr);
@@ -228,7 +229,7 @@ void LayoutTest::controlsHaveAccessibleNames() {
 }
 
 void LayoutTest::startsBlank() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     for (const char *name : {"Text1", "Text2", "Text3"}) {
         QVERIFY(window.box(name)->text().isEmpty());
     }
@@ -236,7 +237,7 @@ void LayoutTest::startsBlank() {
 }
 
 void LayoutTest::surfaceShowsWhenItHasTheFocus() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     PlotSurface *pic = window.surface();
     const QColor highlight = pic->palette().color(QPalette::Highlight);
     QVERIFY(pic->grab().toImage().pixelColor(0, 0) != highlight);
@@ -253,7 +254,7 @@ void LayoutTest::surfaceShowsWhenItHasTheFocus() {
 }
 
 void LayoutTest::closingTheWindowEndsTheProgram() {
-    ParabixWindow window;
+    ParabixDriver window;
     QTimer::singleShot(0, &window.form(), [&] { window.form().close(); });
     // Should closing leave the program running, this ends the loop instead.
     QTimer::singleShot(kWaitDeadlineMs, qApp, [] { QCoreApplication::exit(1); });

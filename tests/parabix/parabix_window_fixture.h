@@ -12,10 +12,10 @@ class QPushButton;
 
 // One Parabix window, shown and active, with its controls found by name the
 // way a user finds them: by what they are.
-class ParabixWindow {
+class ParabixDriver {
 public:
-    ParabixWindow();
-    ~ParabixWindow();
+    ParabixDriver();
+    ~ParabixDriver();
 
     [[nodiscard]] Form1 &form() const { return *form_; }
     [[nodiscard]] QLineEdit *box(const char *name) const;
@@ -40,9 +40,6 @@ public:
 private:
     std::unique_ptr<Form1> form_;
 };
-
-// Starts the application the way main() does.
-void setUpParabixApplication();
 
 // The drawing of axes and labels alone, made in a window of its own:
 // c = 100 puts the curve off the area.

@@ -1,6 +1,7 @@
 #include "expected_drawing.h"
 #include "form1.h"
 #include "gui_test_support.h"
+#include "parabix_application.h"
 #include "parabix_window_fixture.h"
 
 #include <QLineEdit>
@@ -30,7 +31,7 @@ class RandomPlottingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpParabixApplication(); }
+    void initTestCase() { setUpParabixApplication(*qApp); }
     void surfaceHoldsOnlyAxesLabelsAndCurves();
 };
 
@@ -146,7 +147,7 @@ void RandomPlottingTest::surfaceHoldsOnlyAxesLabelsAndCurves() {
     const std::uint32_t seed = *given;
     RandomRun random(seed);
 
-    const ParabixWindow window;
+    const ParabixDriver window;
     ExpectedDrawing expected(axesAndLabelsOnly(), window.background(), window.ink());
     const std::array<const char *, 3> names = {"Text1", "Text2", "Text3"};
     std::array<Coefficient, 3> held = {{{u""_s, 0.0f}, {u""_s, 0.0f}, {u""_s, 0.0f}}};

@@ -1,6 +1,7 @@
 #include "expected_drawing.h"
 #include "form1.h"
 #include "gui_test_support.h"
+#include "parabix_application.h"
 #include "parabix_window_fixture.h"
 #include "plot_surface.h"
 
@@ -64,14 +65,14 @@ template <typename Skip> int mixedCells(const QImage &drawing, double ratio, Ski
 } // namespace
 
 void ScaledDrawingTest::initTestCase() {
-    setUpParabixApplication();
+    setUpParabixApplication(*qApp);
     ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
-    const ParabixWindow window;
+    const ParabixDriver window;
     QCOMPARE(window.form().devicePixelRatioF(), ratio_);
 }
 
 void ScaledDrawingTest::imageHasTheScreensResolution() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     const QImage drawing = window.drawing();
     const int devicePixels = static_cast<int>(std::ceil(kSide * ratio_));
     QCOMPARE(drawing.size(), QSize(devicePixels, devicePixels));
@@ -79,7 +80,7 @@ void ScaledDrawingTest::imageHasTheScreensResolution() {
 }
 
 void ScaledDrawingTest::axesAreOneLogicalPixelWideOnTheCentre() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     const QImage axes = axesAndLabelsOnly();
     const QRgb ink = window.ink();
     const int side = squareSide(ratio_);
@@ -149,7 +150,7 @@ void ScaledDrawingTest::pointsFallOnTheirDevicePixels() {
     QFETCH(QString, a_text);
     QFETCH(QString, b_text);
     QFETCH(QString, c_text);
-    const ParabixWindow window;
+    const ParabixDriver window;
     ExpectedDrawing expected(axesAndLabelsOnly(), window.background(), window.ink());
     window.plot(a_text, b_text, c_text);
     expected.plotted(a, b, c);
@@ -162,7 +163,7 @@ void ScaledDrawingTest::curveAndLabelsAreNotStretchedBlocks() {
     if (ratio_ == 1.0) {
         QSKIP("at 100 % a device pixel is a logical pixel");
     }
-    const ParabixWindow window;
+    const ParabixDriver window;
     const QImage axes = axesAndLabelsOnly();
     window.plot(QStringLiteral("0.3"), QStringLiteral("-1.7"), QStringLiteral("2.5"));
     const QImage drawing = window.drawing();
@@ -191,7 +192,7 @@ void ScaledDrawingTest::pressingAgainChangesNothing_data() {
 
 void ScaledDrawingTest::pressingAgainChangesNothing() {
     QFETCH(QStringList, coefficients);
-    const ParabixWindow window;
+    const ParabixDriver window;
     window.plot(coefficients[0], coefficients[1], coefficients[2]);
     const QImage once = window.drawing();
     for (int press = 2; press <= 3; ++press) {
@@ -201,7 +202,7 @@ void ScaledDrawingTest::pressingAgainChangesNothing() {
 }
 
 void ScaledDrawingTest::screenShowsTheDrawingAfterMinimisingAndResizing() {
-    const ParabixWindow window;
+    const ParabixDriver window;
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
     Form1 &form = window.form();
     const PlotSurface *pic = window.surface();

@@ -76,7 +76,7 @@ private:
 };
 
 void KestrumWindowFitTest::initTestCase() {
-    setupKestrumApplication(*qApp);
+    setUpKestrumApplication(*qApp);
     session_ = std::make_unique<KestrumDriver>();
 }
 

@@ -6,6 +6,7 @@
 
 #include "form1.h"
 #include "gui_test_support.h"
+#include "parabix_application.h"
 #include "parabix_window_fixture.h"
 #include "plot_surface.h"
 #include "window_fit_checks.h"
@@ -20,13 +21,13 @@ class ParabixWindowFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpParabixApplication(); }
+    void initTestCase() { setUpParabixApplication(*qApp); }
     void windowFitsItsScreen();
     void plotsFromTheKeyboardWhereverScrolled();
 };
 
 void ParabixWindowFitTest::windowFitsItsScreen() {
-    ParabixWindow window;
+    ParabixDriver window;
     QWidget *form = &window.form();
     saveScreenshot(form, QStringLiteral("fit_parabix_form1_%1").arg(screenDescription()));
 
@@ -58,7 +59,7 @@ void ParabixWindowFitTest::windowFitsItsScreen() {
 }
 
 void ParabixWindowFitTest::plotsFromTheKeyboardWhereverScrolled() {
-    ParabixWindow window;
+    ParabixDriver window;
     window.typeCoefficients(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
     // From the last box, Tab passes the surface and reaches "函数图象".
     QTest::keyClick(window.box("Text3"), Qt::Key_Tab);

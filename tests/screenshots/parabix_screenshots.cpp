@@ -4,6 +4,7 @@
 // names end in _200_percent.
 
 #include "form1.h"
+#include "parabix_application.h"
 #include "parabix_window_fixture.h"
 #include "save_picture.h"
 
@@ -13,7 +14,7 @@
 class ParabixScreenshots : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpParabixApplication(); }
+    void initTestCase() { setUpParabixApplication(*qApp); }
     void window_data();
     void window();
 };
@@ -36,7 +37,7 @@ void ParabixScreenshots::window() {
     QFETCH(QString, picture);
     QFETCH(QStringList, coefficients);
     QFETCH(int, tabsAfterwards);
-    const ParabixWindow window;
+    const ParabixDriver window;
     if (!coefficients.isEmpty()) {
         window.plot(coefficients[0], coefficients[1], coefficients[2]);
     }

@@ -1,0 +1,8 @@
+#pragma once
+
+class QApplication;
+
+// Everything Parabix sets on the application before its window: the shared
+// start-up of both programs under Parabix's name. Called by main() and by the
+// GUI tests, so both see the same window.
+void setUpParabixApplication(QApplication &app);
