@@ -5,8 +5,8 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    setUpKestrumApplication(app);
-    Form1 form1;
+    kestrum::setUpKestrumApplication(app);
+    kestrum::Form1 form1;
     form1.Form_Load();
     return QApplication::exec();
 }

@@ -5,8 +5,8 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    setUpParabixApplication(app);
-    Form1 form1;
+    parabix::setUpParabixApplication(app);
+    parabix::Form1 form1;
     form1.show();
     return QApplication::exec();
 }

@@ -23,13 +23,13 @@ namespace {
 
 constexpr int kLines = 564162;
 
-QPushButton *button(Form1 &form, const char *name) {
+QPushButton *button(kestrum::Form1 &form, const char *name) {
     return form.findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
 // The whole click: reading the entry, the listing and the list taking its lines.
 void BM_Form1SumsOfLimit(benchmark::State &state) {
-    Form1 form;
+    kestrum::Form1 form;
     form.Form_Load();
     auto *entry = form.findChild<QLineEdit *>(QStringLiteral("Text1"));
     const QAbstractItemModel *lines = form.findChild<QListView *>(QStringLiteral("L1"))->model();
@@ -57,7 +57,7 @@ void BM_ResultsListAppend(benchmark::State &state) {
     ListSums(kInputLimit, candidate, partner,
              [&ready](const std::string &line) { ready.push_back(line); });
 
-    ResultsModel model;
+    kestrum::ResultsModel model;
     QListView view;
     view.setUniformItemSizes(true);
     view.setModel(&model);
@@ -88,7 +88,7 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    setUpKestrumApplication(app);
+    kestrum::setUpKestrumApplication(app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

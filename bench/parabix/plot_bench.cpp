@@ -19,8 +19,8 @@
 namespace {
 
 // A shown plot window with the coefficients of y = x² − 4 in its boxes.
-std::unique_ptr<Form1> plotWindow() {
-    auto form = std::make_unique<Form1>();
+std::unique_ptr<parabix::Form1> plotWindow() {
+    auto form = std::make_unique<parabix::Form1>();
     form->show();
     form->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("1"));
     form->findChild<QLineEdit *>(QStringLiteral("Text3"))->setText(QStringLiteral("-4"));
@@ -28,7 +28,7 @@ std::unique_ptr<Form1> plotWindow() {
     return form;
 }
 
-QPushButton *plotButton(const Form1 &form) {
+QPushButton *plotButton(const parabix::Form1 &form) {
     return form.findChild<QPushButton *>(QStringLiteral("Command1"));
 }
 
@@ -71,7 +71,7 @@ void repaintAfterCurves(benchmark::State &state) {
         a->setText(QString::number(0.05 * (curve + 1)));
         plotButton(*form)->click();
     }
-    auto *pic = form->findChild<PlotSurface *>(QStringLiteral("Pic"));
+    auto *pic = form->findChild<parabix::PlotSurface *>(QStringLiteral("Pic"));
     // A target at the screen's resolution, as the window's backing store is.
     const qreal ratio = pic->devicePixelRatioF();
     QImage target(pic->size() * ratio, QImage::Format_RGB32);

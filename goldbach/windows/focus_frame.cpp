@@ -5,6 +5,8 @@
 #include <QStyleOptionFocusRect>
 #include <QWidget>
 
+namespace kestrum {
+
 void drawFocusFrame(QPainter &painter, const QWidget &widget, const QRect &rect) {
     if (!widget.hasFocus()) {
         return;
@@ -15,3 +17,5 @@ void drawFocusFrame(QPainter &painter, const QWidget &widget, const QRect &rect)
     option.backgroundColor = widget.palette().color(widget.backgroundRole());
     widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
 }
+
+} // namespace kestrum

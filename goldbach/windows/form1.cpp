@@ -19,6 +19,8 @@
 
 #include <limits>
 
+namespace kestrum {
+
 // The number read from the entry box is rounded from double to float; IEEE 754
 // makes that well defined for every double, infinities included.
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
@@ -157,3 +159,5 @@ void Form1::showMessage(const QString &text) {
     makeRoomForCaption(box);
     box.exec();
 }
+
+} // namespace kestrum

@@ -4,12 +4,15 @@
 
 #include <memory>
 
+class QCloseEvent;
+
+namespace kestrum {
+
 namespace Ui {
 class Form1;
 }
 class Form2;
 class Form3;
-class QCloseEvent;
 class ResultsModel;
 
 // The main window of Kestrum: the preset text, the entry box, the two
@@ -58,3 +61,5 @@ private:
     float Candidate = 0.0F;
     float Partner = 0.0F;
 };
+
+} // namespace kestrum

@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 
+namespace kestrum {
+
 Form2::Form2(QWidget *mainWindow) : SecondaryWindow(mainWindow), ui(std::make_unique<Ui::Form2>()) {
     ui->setupUi(this);
     applyFractionalPointSizes(this);
@@ -19,3 +21,5 @@ Form2::~Form2() = default;
 void Form2::Command1_Click() {
     returnToMainWindow();
 }
+
+} // namespace kestrum

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace kestrum {
+
 namespace Ui {
 class Form2;
 }
@@ -21,3 +23,5 @@ private:
 
     std::unique_ptr<Ui::Form2> ui;
 };
+
+} // namespace kestrum

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QWindow>
 
+namespace kestrum {
+
 namespace {
 
 // Where the client area opens, from the screen's top left (915, 150 twips).
@@ -52,3 +54,5 @@ void Form3::placeAtStoredPosition() {
         QRect(keepTitleBarOnScreen(wanted, size(), frame, where->availableGeometry()), size()));
     placementFinal_ = !frame.isNull();
 }
+
+} // namespace kestrum

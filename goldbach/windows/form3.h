@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace kestrum {
+
 namespace Ui {
 class Form3;
 }
@@ -30,3 +32,5 @@ private:
     bool placementFinal_ = false;
     bool shownBefore_ = false;
 };
+
+} // namespace kestrum

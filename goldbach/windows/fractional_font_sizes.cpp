@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace kestrum {
+
 namespace {
 
 void applyOwnSize(QWidget *widget) {
@@ -25,3 +27,5 @@ void applyFractionalPointSizes(QWidget *form) {
         applyOwnSize(child);
     }
 }
+
+} // namespace kestrum

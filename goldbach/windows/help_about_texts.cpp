@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kestrum {
+
 namespace {
 
 QString joinLines(const QStringList &lines) {
@@ -60,3 +62,5 @@ QString aboutText() {
     };
     return joinLines(lines);
 }
+
+} // namespace kestrum

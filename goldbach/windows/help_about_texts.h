@@ -2,7 +2,11 @@
 
 class QString;
 
+namespace kestrum {
+
 // The fixed texts of the Help and About windows, as plain text: every line,
 // the last one included, ends in "\n".
 QString helpText();
 QString aboutText();
+
+} // namespace kestrum

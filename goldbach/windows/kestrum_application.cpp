@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QFont>
 
+namespace kestrum {
+
 void setUpKestrumApplication(QApplication &app) {
     setUpApplication(app, QStringLiteral("Kestrum"));
     // The windows' default font: a Song face, small enough for the help text.
     QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
 }
+
+} // namespace kestrum

@@ -2,7 +2,11 @@
 
 class QApplication;
 
+namespace kestrum {
+
 // Everything Kestrum sets on the application before its first window: the
 // shared start-up of both programs plus Kestrum's default window font.
 // Called by main() and by the GUI tests, so both see the same windows.
 void setUpKestrumApplication(QApplication &app);
+
+} // namespace kestrum

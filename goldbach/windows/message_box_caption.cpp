@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace kestrum {
+
 namespace {
 
 // A title-bar button, or the window icon, is taken as a square one and a half
@@ -42,3 +44,5 @@ void makeRoomForCaption(QMessageBox &box) {
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
+
+} // namespace kestrum

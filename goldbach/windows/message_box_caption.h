@@ -3,6 +3,8 @@
 class QMessageBox;
 class QString;
 
+namespace kestrum {
+
 // The client width a window manager needs to show `caption` whole in a title
 // bar: the caption in the title bar's font, made bold as most window managers
 // draw it, centred between room for a window icon and three title-bar
@@ -12,3 +14,5 @@ int widthForCaption(const QString &caption);
 // Widens the box to at least widthForCaption() of its title. Its text,
 // buttons and icon stay as they are, and so does its height.
 void makeRoomForCaption(QMessageBox &box);
+
+} // namespace kestrum

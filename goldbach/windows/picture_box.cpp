@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace kestrum {
+
 void PictureBox::paintEvent(QPaintEvent *event) {
     QLabel::paintEvent(event);
     if (hasFocus()) {
@@ -11,3 +13,5 @@ void PictureBox::paintEvent(QPaintEvent *event) {
         drawFocusFrame(painter, *this, contentsRect());
     }
 }
+
+} // namespace kestrum

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace kestrum {
+
 // A label that shows a picture and, while it has the keyboard focus, the
 // style's focus frame inside its border.
 class PictureBox : public QLabel {
@@ -12,3 +14,5 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+} // namespace kestrum

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace kestrum {
+
 int ResultsModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : shownRows_;
 }
@@ -46,3 +48,5 @@ void ResultsModel::clear() {
     shownRows_ = 0;
     endResetModel();
 }
+
+} // namespace kestrum

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace kestrum {
+
 // The result lines of the main window's list: every line of every listing
 // since the start or the last clear, in the order they were produced.
 //
@@ -36,3 +38,5 @@ private:
     std::vector<std::size_t> ends_; // where each line ends in text_
     int shownRows_ = 0;             // the lines that views have been told of
 };
+
+} // namespace kestrum

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace kestrum {
+
 namespace {
 
 // Rows far above or below the viewport are placed this far out, which keeps
@@ -291,3 +293,5 @@ void ResultsView::paintEvent(QPaintEvent *event) {
         drawFocusFrame(painter, *this, viewport()->rect());
     }
 }
+
+} // namespace kestrum

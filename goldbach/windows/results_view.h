@@ -2,6 +2,8 @@
 
 #include <QListView>
 
+namespace kestrum {
+
 // The view of the main window's results list: rows of one height, scrolled by
 // whole rows. Its vertical scroll bar counts rows, and every place in it is
 // worked out from the row shown at the top, in 64 bits, so it draws, scrolls
@@ -55,3 +57,5 @@ private:
     // coordinates touches, not clamped to the model.
     [[nodiscard]] std::pair<qint64, qint64> rowsAcross(int top, int bottom) const;
 };
+
+} // namespace kestrum

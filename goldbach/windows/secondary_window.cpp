@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 
+namespace kestrum {
+
 SecondaryWindow::SecondaryWindow(QWidget *mainWindow) : mainWindow_(mainWindow) {}
 
 void SecondaryWindow::returnToMainWindow() {
@@ -17,3 +19,5 @@ void SecondaryWindow::closeEvent(QCloseEvent *event) {
     }
     event->accept();
 }
+
+} // namespace kestrum

@@ -4,6 +4,8 @@
 
 class QCloseEvent;
 
+namespace kestrum {
+
 // A top-level window that stands in for the main window while it is shown:
 // going back hides it and shows the main window again, and closing it through
 // its title bar goes back the same way, so one window is always on screen.
@@ -22,3 +24,5 @@ protected:
 private:
     QWidget *mainWindow_;
 };
+
+} // namespace kestrum

@@ -1,5 +1,7 @@
 #include "title_bar_placement.h"
 
+namespace kestrum {
+
 namespace {
 
 // Shifts the span [low, high] by as little as possible so that it lies within
@@ -29,3 +31,5 @@ QPoint keepTitleBarOnScreen(QPoint clientTopLeft, QSize clientSize, QMargins fra
     const int dy = shiftInto(barTop, barBottom, available.top(), available.bottom());
     return clientTopLeft + QPoint(dx, dy);
 }
+
+} // namespace kestrum

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+namespace kestrum {
+
 // Where to put a window's client area, wanted at `clientTopLeft`, so that the
 // whole title bar of its frame lies inside `available` (the screen less its
 // panels). The frame is the client area grown by `frame`; its title bar is the
@@ -14,3 +16,5 @@
 // bar is empty and only the client area's top left corner is kept on screen.
 QPoint keepTitleBarOnScreen(QPoint clientTopLeft, QSize clientSize, QMargins frame,
                             QRect available);
+
+} // namespace kestrum

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace parabix {
+
 namespace {
 
 float coefficient(const QLineEdit *box) {
@@ -46,3 +48,5 @@ void Form1::PlotQuadratic() {
 void Form1::Command2_Click() {
     ui->Pic->clear();
 }
+
+} // namespace parabix

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace parabix {
+
 namespace Ui {
 class Form1;
 }
@@ -24,3 +26,5 @@ private:
 
     std::unique_ptr<Ui::Form1> ui;
 };
+
+} // namespace parabix

@@ -4,6 +4,10 @@
 
 #include <QApplication>
 
+namespace parabix {
+
 void setUpParabixApplication(QApplication &app) {
     setUpApplication(app, QStringLiteral("Parabix"));
 }
+
+} // namespace parabix

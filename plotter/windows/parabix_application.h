@@ -2,7 +2,11 @@
 
 class QApplication;
 
+namespace parabix {
+
 // Everything Parabix sets on the application before its window: the shared
 // start-up of both programs under Parabix's name. Called by main() and by the
 // GUI tests, so both see the same window.
 void setUpParabixApplication(QApplication &app);
+
+} // namespace parabix

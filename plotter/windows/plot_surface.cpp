@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace parabix {
+
 namespace {
 
 // Of two shades, the one nearer to the ink, channel by channel.
@@ -184,3 +186,5 @@ void PlotSurface::paintEvent(QPaintEvent *event) {
     const QPointF firstPixel(std::ceil(start.x() - 0.5), std::ceil(start.y() - 0.5));
     painter.drawImage(toDevice.inverted().map(firstPixel), image_);
 }
+
+} // namespace parabix

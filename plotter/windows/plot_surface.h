@@ -11,6 +11,8 @@
 class QPaintEvent;
 class QResizeEvent;
 
+namespace parabix {
+
 // A drawing surface in the manner of a picture box: a user coordinate system
 // set by its two corners, straight lines, single points, text printed at a
 // current position, and clearing. Lines and points are one (logical) pixel
@@ -87,3 +89,5 @@ private:
     double textX_ = 0.0;
     double textY_ = 0.0;
 };
+
+} // namespace parabix

@@ -6,6 +6,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+namespace parabix {
+
 namespace {
 
 QAccessibleInterface *plotSurfaceInterface(const QString & /*className*/, QObject *object) {
@@ -24,3 +26,5 @@ void installPlotSurfaceAccessibility() {
     }();
     Q_UNUSED(installed);
 }
+
+} // namespace parabix

@@ -148,7 +148,7 @@ private:
 };
 
 void HelpAboutTest::initTestCase() {
-    setUpKestrumApplication(*qApp);
+    kestrum::setUpKestrumApplication(*qApp);
     driver_ = std::make_unique<KestrumDriver>();
 }
 

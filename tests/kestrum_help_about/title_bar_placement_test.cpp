@@ -38,7 +38,7 @@ void TitleBarPlacementTest::placement() {
     QFETCH(QMargins, frame);
     QFETCH(QRect, available);
     QFETCH(QPoint, placed);
-    QCOMPARE(keepTitleBarOnScreen(wanted, QSize(330, 307), frame, available), placed);
+    QCOMPARE(kestrum::keepTitleBarOnScreen(wanted, QSize(330, 307), frame, available), placed);
 }
 
 QTEST_GUILESS_MAIN(TitleBarPlacementTest)

@@ -37,7 +37,7 @@ Q_DECLARE_METATYPE(Key)
 class EnterOnButtonsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpKestrumApplication(*qApp); }
+    void initTestCase() { kestrum::setUpKestrumApplication(*qApp); }
     void keyOnFocusedControl_data();
     void keyOnFocusedControl();
 };

@@ -13,7 +13,7 @@
 class FocusFrameTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpKestrumApplication(*qApp); }
+    void initTestCase() { kestrum::setUpKestrumApplication(*qApp); }
     void focusedControlShowsAFrame_data();
     void focusedControlShowsAFrame();
 };

@@ -32,7 +32,7 @@ protected:
 class Form1KeyboardMenuTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpKestrumApplication(*qApp); }
+    void initTestCase() { kestrum::setUpKestrumApplication(*qApp); }
 
     void focusOrder_data();
     void focusOrder();
@@ -111,7 +111,7 @@ void Form1KeyboardMenuTest::endingClosesEveryWindow_data() {
 void Form1KeyboardMenuTest::endingClosesEveryWindow() {
     QFETCH(bool, fromMenu);
     KestrumDriver window;
-    Form1 *form = window.form1();
+    kestrum::Form1 *form = window.form1();
     // A Help window that exists but is hidden, as after "帮助" and "返回".
     window.chooseMenuItem(QStringLiteral("vb3"), QStringLiteral("vb4"));
     QWidget *help = KestrumDriver::topLevelWindow(QStringLiteral("Form3"));

@@ -61,7 +61,7 @@ QString shownText(QWidget *widget) {
 class Form1LayoutTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpKestrumApplication(*qApp); }
+    void initTestCase() { kestrum::setUpKestrumApplication(*qApp); }
 
     void clientAreaIsFixed();
     void controlGeometry_data();
@@ -83,7 +83,7 @@ private slots:
 
 void Form1LayoutTest::clientAreaIsFixed() {
     KestrumDriver window;
-    Form1 *form = window.form1();
+    kestrum::Form1 *form = window.form1();
     QCOMPARE(form->centralWidget()->size(), QSize(472, 625));
     QCOMPARE(form->centralWidget()->y(), form->menuBar()->height());
     QCOMPARE(form->size(), QSize(472, 625 + form->menuBar()->height()));
@@ -230,7 +230,7 @@ void Form1LayoutTest::captions() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     KestrumDriver window;
-    Form1 *form = window.form1();
+    kestrum::Form1 *form = window.form1();
     QString shown;
     if (name == QLatin1String("Form1")) {
         shown = form->windowTitle();
@@ -246,7 +246,7 @@ void Form1LayoutTest::captions() {
 
 void Form1LayoutTest::noAccessKeysOrShortcuts() {
     KestrumDriver window;
-    Form1 *form = window.form1();
+    kestrum::Form1 *form = window.form1();
     // The menu bar in order: two menus, then their items.
     const auto menus = form->menuBar()->actions();
     QCOMPARE(menus.size(), 2);

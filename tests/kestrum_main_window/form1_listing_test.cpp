@@ -43,7 +43,7 @@ bool showsAtTop(QListView *list, int row) {
 class Form1ListingTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpKestrumApplication(*qApp); }
+    void initTestCase() { kestrum::setUpKestrumApplication(*qApp); }
 
     void startState();
     void entryOnButton_data();

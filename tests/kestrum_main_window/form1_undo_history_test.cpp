@@ -12,7 +12,7 @@
 class Form1UndoHistoryTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpKestrumApplication(*qApp); }
+    void initTestCase() { kestrum::setUpKestrumApplication(*qApp); }
     void emptiedBoxForgetsItsHistory_data();
     void emptiedBoxForgetsItsHistory();
 };

@@ -41,7 +41,7 @@ QSize plainBoxSize(const QString &text) {
 class MessageBoxWidthTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpKestrumApplication(*qApp); }
+    void initTestCase() { kestrum::setUpKestrumApplication(*qApp); }
     void boxHasRoomForItsCaption_data();
     void boxHasRoomForItsCaption();
 };

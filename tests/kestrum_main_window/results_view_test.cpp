@@ -61,7 +61,7 @@ void turnWheel(QWidget *viewport, int notches) {
     QApplication::sendEvent(viewport, &wheel);
 }
 
-void scroll(ResultsView *view, Way way) {
+void scroll(kestrum::ResultsView *view, Way way) {
     QScrollBar *bar = view->verticalScrollBar();
     switch (way) {
     case Way::ArrowDown:
@@ -103,7 +103,7 @@ void scroll(ResultsView *view, Way way) {
 }
 
 // The top row of the view as drawn.
-QImage drawnTopRow(const ResultsView *view) {
+QImage drawnTopRow(const kestrum::ResultsView *view) {
     // Grabbing lays out a view not yet shown: its viewport's size is known after.
     const QImage whole = view->viewport()->grab().toImage();
     return whole.copy(0, 0, whole.width(), view->rowHeight());
@@ -116,7 +116,7 @@ Q_DECLARE_METATYPE(Way)
 class ResultsViewTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpKestrumApplication(*qApp); }
+    void initTestCase() { kestrum::setUpKestrumApplication(*qApp); }
     void scrollsAndSelectsAtAnyLength_data();
     void scrollsAndSelectsAtAnyLength();
 };
@@ -147,7 +147,7 @@ void ResultsViewTest::scrollsAndSelectsAtAnyLength() {
     QFETCH(int, startRow);
     QFETCH(int, expectedTop);
     KestrumDriver window;
-    auto *view = qobject_cast<ResultsView *>(window.l1());
+    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
     QVERIFY(view != nullptr);
     ComputedLines lines;
     view->setModel(&lines);
@@ -186,7 +186,7 @@ void ResultsViewTest::scrollsAndSelectsAtAnyLength() {
     // A list that holds only that line, in the same window and font, draws
     // the row as L1 draws it; neither has the focus.
     QStringListModel alone({lineText(expectedTop)});
-    ResultsView reference(view->parentWidget());
+    kestrum::ResultsView reference(view->parentWidget());
     reference.setFont(view->font());
     reference.setVerticalScrollBarPolicy(view->verticalScrollBarPolicy());
     reference.setHorizontalScrollBarPolicy(view->horizontalScrollBarPolicy());

@@ -19,7 +19,7 @@
 class HostileEntryTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpKestrumApplication(*qApp); }
+    void initTestCase() { kestrum::setUpKestrumApplication(*qApp); }
     void everyBoxAndButton_data();
     void everyBoxAndButton();
 };

@@ -257,7 +257,7 @@ private:
 class RandomExerciseTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpKestrumApplication(*qApp); }
+    void initTestCase() { kestrum::setUpKestrumApplication(*qApp); }
     void randomRunKeepsEveryRule();
 };
 

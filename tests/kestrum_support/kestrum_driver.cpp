@@ -30,7 +30,7 @@ QWidgetList topLevelWindowsWhere(const std::function<bool(const QWidget *)> &wan
 
 } // namespace
 
-KestrumDriver::KestrumDriver() : form1_(std::make_unique<Form1>()) {
+KestrumDriver::KestrumDriver() : form1_(std::make_unique<kestrum::Form1>()) {
     form1_->Form_Load();
     makeWindowActive(form1_.get());
 }

@@ -26,7 +26,7 @@ public:
     KestrumDriver(const KestrumDriver &) = delete;
     KestrumDriver &operator=(const KestrumDriver &) = delete;
 
-    [[nodiscard]] Form1 *form1() const { return form1_.get(); }
+    [[nodiscard]] kestrum::Form1 *form1() const { return form1_.get(); }
     [[nodiscard]] QLineEdit *text1() const;
     [[nodiscard]] QListView *l1() const;
     [[nodiscard]] QListWidget *list1() const;
@@ -67,7 +67,7 @@ public:
     static void waitForSwitch(QWidget *hidden, QWidget *shown);
 
 private:
-    std::unique_ptr<Form1> form1_;
+    std::unique_ptr<kestrum::Form1> form1_;
 };
 
 // A named control of a window, ending the test program if it is missing.

@@ -31,9 +31,9 @@ void ApplicationSetupTest::identityMatchesTheInstalledFiles_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("desktopId");
 
-    QTest::newRow("Kestrum") << &setUpKestrumApplication << "Kestrum"
+    QTest::newRow("Kestrum") << &kestrum::setUpKestrumApplication << "Kestrum"
                              << "org.kestrumparabix.kestrum";
-    QTest::newRow("Parabix") << &setUpParabixApplication << "Parabix"
+    QTest::newRow("Parabix") << &parabix::setUpParabixApplication << "Parabix"
                              << "org.kestrumparabix.parabix";
 }
 
@@ -53,7 +53,7 @@ void ApplicationSetupTest::identityMatchesTheInstalledFiles() {
 }
 
 void ApplicationSetupTest::windowIconHasBothSizes() {
-    setUpKestrumApplication(*qApp);
+    kestrum::setUpKestrumApplication(*qApp);
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
@@ -71,7 +71,7 @@ void ApplicationSetupTest::windowIconHasBothSizes() {
 }
 
 void ApplicationSetupTest::lineEditContextMenuIsChinese() {
-    setUpKestrumApplication(*qApp);
+    kestrum::setUpKestrumApplication(*qApp);
     const QStringList texts = lineEditContextMenuTexts();
     QVERIFY2(texts.contains(QStringLiteral("撤消")), qPrintable(texts.join(u'|')));
     QVERIFY2(texts.contains(QStringLiteral("复制")), qPrintable(texts.join(u'|')));
@@ -80,7 +80,7 @@ void ApplicationSetupTest::lineEditContextMenuIsChinese() {
 }
 
 void ApplicationSetupTest::stockButtonIsChinese() {
-    setUpKestrumApplication(*qApp);
+    kestrum::setUpKestrumApplication(*qApp);
     const MessageBoxSeen seen = runClosingMessageBox(
         [] { QMessageBox::information(nullptr, QStringLiteral("Kestrum"), QStringLiteral("x")); },
         QStringLiteral("QMessageBox::information"));

@@ -38,7 +38,7 @@ private:
 };
 
 void KestrumScalingAccessibilityTest::initTestCase() {
-    setUpKestrumApplication(*qApp);
+    kestrum::setUpKestrumApplication(*qApp);
     session_ = std::make_unique<KestrumDriver>();
 }
 
@@ -136,7 +136,7 @@ void KestrumScalingAccessibilityTest::everyResultLineIsReadable() {
 }
 
 void KestrumScalingAccessibilityTest::menuItemsAreNamed() {
-    Form1 *form1 = session_->form1();
+    kestrum::Form1 *form1 = session_->form1();
     QCOMPARE(accessibleItemNames(form1->menuBar()),
              (QStringList{QStringLiteral("哥得巴赫猜想"), QStringLiteral("使用说明")}));
     QCOMPARE(accessibleItemNames(control<QMenu>(form1, "vb1")),

@@ -23,7 +23,7 @@ void MissingTranslationsTest::startsWithEnglishQtTexts() {
     QVERIFY2(!QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).exists(),
              "the test's qt.conf should hide the translations");
 
-    setUpParabixApplication(*qApp);
+    parabix::setUpParabixApplication(*qApp);
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Parabix"));
     QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
     QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));

@@ -31,12 +31,12 @@ private:
     }
     void type(const char *box, const QString &text) const;
 
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<parabix::Form1> form_;
 };
 
 void ParabixScalingAccessibilityTest::initTestCase() {
     setUpApplication(*qApp, QStringLiteral("Parabix"));
-    form_ = std::make_unique<Form1>();
+    form_ = std::make_unique<parabix::Form1>();
     form_->show();
     VERIFY_WAITED(makeWindowActive(form_.get()));
 }

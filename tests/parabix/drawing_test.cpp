@@ -19,7 +19,7 @@ class DrawingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpParabixApplication(*qApp); }
+    void initTestCase() { parabix::setUpParabixApplication(*qApp); }
     void axesLieOnTheCentreRowAndColumn();
     void axisLabelsSitAtTheirPositions();
     void parabolaHasItsVertexAtTheCentreAndIsSymmetric();
@@ -205,13 +205,13 @@ void DrawingTest::plotsThatAddNothingToTheAxes() {
 void DrawingTest::screenShowsTheDrawingAfterMinimising() {
     const ParabixDriver window;
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
-    Form1 &form = window.form();
+    parabix::Form1 &form = window.form();
     form.showMinimized();
     VERIFY_WAITED(waitForWindowSystem(&form));
     form.showNormal();
     VERIFY_WAITED(waitUntilExposed(&form));
 
-    PlotSurface *pic = window.surface();
+    parabix::PlotSurface *pic = window.surface();
     const QImage onScreen =
         pic->grab(pic->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(onScreen, window.drawing());

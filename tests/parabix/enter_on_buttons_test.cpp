@@ -26,7 +26,7 @@ Q_DECLARE_METATYPE(Key)
 class EnterOnButtonsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpParabixApplication(*qApp); }
+    void initTestCase() { parabix::setUpParabixApplication(*qApp); }
     void keyOnFocusedControl_data();
     void keyOnFocusedControl();
 };

@@ -48,7 +48,7 @@ void pastedRow(const char *name, const QString &text, float readsAs) {
 Q_DECLARE_METATYPE(EntryMethod)
 
 void HostileEntryTest::initTestCase() {
-    setUpParabixApplication(*qApp);
+    parabix::setUpParabixApplication(*qApp);
     axesAndLabels_ = axesAndLabelsOnly();
 }
 

@@ -20,7 +20,7 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpParabixApplication(*qApp); }
+    void initTestCase() { parabix::setUpParabixApplication(*qApp); }
     void controlsSitAtTheirPlaces_data();
     void controlsSitAtTheirPlaces();
     void windowOpensAtItsClientSize();
@@ -70,7 +70,7 @@ void LayoutTest::controlsSitAtTheirPlaces() {
 
 void LayoutTest::windowOpensAtItsClientSize() {
     const ParabixDriver window;
-    Form1 &form = window.form();
+    parabix::Form1 &form = window.form();
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     const QSize client(5250 / 15, 3540 / 15);
     QCOMPARE(form.size(), client);
@@ -87,7 +87,7 @@ void LayoutTest::resizingMovesNothingAndKeepsTheDrawing_data() {
 void LayoutTest::resizingMovesNothingAndKeepsTheDrawing() {
     QFETCH(bool, maximise);
     const ParabixDriver window;
-    Form1 &form = window.form();
+    parabix::Form1 &form = window.form();
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
     const QImage drawing = window.drawing();
     const QList<QWidget *> controls = form.findChildren<QWidget *>();
@@ -115,7 +115,7 @@ void LayoutTest::resizingMovesNothingAndKeepsTheDrawing() {
         QCOMPARE(controls[i]->geometry(), places[i]);
     }
     QCOMPARE(window.drawing(), drawing);
-    PlotSurface *pic = window.surface();
+    parabix::PlotSurface *pic = window.surface();
     QCOMPARE(pic->grab(pic->contentsRect()).toImage().convertToFormat(drawing.format()), drawing);
     saveScreenshot(&form, maximise ? QStringLiteral("parabix_form1_maximised")
                                    : QStringLiteral("parabix_form1_resized"));
@@ -238,7 +238,7 @@ void LayoutTest::startsBlank() {
 
 void LayoutTest::surfaceShowsWhenItHasTheFocus() {
     const ParabixDriver window;
-    PlotSurface *pic = window.surface();
+    parabix::PlotSurface *pic = window.surface();
     const QColor highlight = pic->palette().color(QPalette::Highlight);
     QVERIFY(pic->grab().toImage().pixelColor(0, 0) != highlight);
     for (int step = 0; step < 3; ++step) {

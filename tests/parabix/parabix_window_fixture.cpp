@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-ParabixDriver::ParabixDriver() : form_(std::make_unique<Form1>()) {
+ParabixDriver::ParabixDriver() : form_(std::make_unique<parabix::Form1>()) {
     form_->show();
     makeWindowActive(form_.get());
 }
@@ -24,8 +24,8 @@ QPushButton *ParabixDriver::button(const char *name) const {
     return form_->findChild<QPushButton *>(QLatin1String(name));
 }
 
-PlotSurface *ParabixDriver::surface() const {
-    return form_->findChild<PlotSurface *>(QStringLiteral("Pic"));
+parabix::PlotSurface *ParabixDriver::surface() const {
+    return form_->findChild<parabix::PlotSurface *>(QStringLiteral("Pic"));
 }
 
 void ParabixDriver::typeCoefficients(const QString &a, const QString &b, const QString &c) const {
@@ -56,12 +56,12 @@ QImage ParabixDriver::blankDrawing() const {
 }
 
 QRgb ParabixDriver::ink() const {
-    const PlotSurface *pic = surface();
+    const parabix::PlotSurface *pic = surface();
     return pic->palette().color(pic->foregroundRole()).rgb();
 }
 
 QRgb ParabixDriver::background() const {
-    const PlotSurface *pic = surface();
+    const parabix::PlotSurface *pic = surface();
     return pic->palette().color(pic->backgroundRole()).rgb();
 }
 

@@ -5,8 +5,10 @@
 
 #include <memory>
 
+namespace parabix {
 class Form1;
 class PlotSurface;
+} // namespace parabix
 class QLineEdit;
 class QPushButton;
 
@@ -17,10 +19,10 @@ public:
     ParabixDriver();
     ~ParabixDriver();
 
-    [[nodiscard]] Form1 &form() const { return *form_; }
+    [[nodiscard]] parabix::Form1 &form() const { return *form_; }
     [[nodiscard]] QLineEdit *box(const char *name) const;
     [[nodiscard]] QPushButton *button(const char *name) const;
-    [[nodiscard]] PlotSurface *surface() const;
+    [[nodiscard]] parabix::PlotSurface *surface() const;
 
     // Clicks into each box in turn and types its text over what was there.
     void typeCoefficients(const QString &a, const QString &b, const QString &c) const;
@@ -38,7 +40,7 @@ public:
     [[nodiscard]] QRgb background() const;
 
 private:
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<parabix::Form1> form_;
 };
 
 // The drawing of axes and labels alone, made in a window of its own:

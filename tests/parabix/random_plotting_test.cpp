@@ -31,7 +31,7 @@ class RandomPlottingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpParabixApplication(*qApp); }
+    void initTestCase() { parabix::setUpParabixApplication(*qApp); }
     void surfaceHoldsOnlyAxesLabelsAndCurves();
 };
 

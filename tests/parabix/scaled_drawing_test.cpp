@@ -65,7 +65,7 @@ template <typename Skip> int mixedCells(const QImage &drawing, double ratio, Ski
 } // namespace
 
 void ScaledDrawingTest::initTestCase() {
-    setUpParabixApplication(*qApp);
+    parabix::setUpParabixApplication(*qApp);
     ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     const ParabixDriver window;
     QCOMPARE(window.form().devicePixelRatioF(), ratio_);
@@ -204,8 +204,8 @@ void ScaledDrawingTest::pressingAgainChangesNothing() {
 void ScaledDrawingTest::screenShowsTheDrawingAfterMinimisingAndResizing() {
     const ParabixDriver window;
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
-    Form1 &form = window.form();
-    const PlotSurface *pic = window.surface();
+    parabix::Form1 &form = window.form();
+    const parabix::PlotSurface *pic = window.surface();
     // What the X server shows of the drawing area: its device pixels from
     // the first one whose centre lies in the area.
     const auto onScreen = [&] {

@@ -76,7 +76,7 @@ private:
 };
 
 void KestrumWindowFitTest::initTestCase() {
-    setUpKestrumApplication(*qApp);
+    kestrum::setUpKestrumApplication(*qApp);
     session_ = std::make_unique<KestrumDriver>();
 }
 

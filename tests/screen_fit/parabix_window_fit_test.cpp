@@ -21,7 +21,7 @@ class ParabixWindowFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpParabixApplication(*qApp); }
+    void initTestCase() { parabix::setUpParabixApplication(*qApp); }
     void windowFitsItsScreen();
     void plotsFromTheKeyboardWhereverScrolled();
 };

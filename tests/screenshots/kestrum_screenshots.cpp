@@ -12,7 +12,7 @@
 class KestrumScreenshots : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpKestrumApplication(*qApp); }
+    void initTestCase() { kestrum::setUpKestrumApplication(*qApp); }
     void mainWindow();
     void helpAndAbout_data();
     void helpAndAbout();

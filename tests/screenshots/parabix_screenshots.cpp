@@ -14,7 +14,7 @@
 class ParabixScreenshots : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpParabixApplication(*qApp); }
+    void initTestCase() { parabix::setUpParabixApplication(*qApp); }
     void window_data();
     void window();
 };
