@@ -1,11 +1,10 @@
 #include "application_setup.h"
+#include "app_icon.h"
 #include "enter_clicks_focused_button.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QLibraryInfo>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -22,13 +21,6 @@ void installQtTranslations(QApplication &app) {
     } else {
         delete translator;
     }
-}
-
-void installWindowIcon() {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/app-icon-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/app-icon-32.png"), QSize(32, 32));
-    QApplication::setWindowIcon(icon);
 }
 
 } // namespace
@@ -52,6 +44,6 @@ void setUpApplication(QApplication &app, const QString &programName) {
     QApplication::setDesktopFileName(QString::fromLatin1(kDesktopIdPrefix) + programName.toLower());
     installFontSubstitutes();
     installQtTranslations(app);
-    installWindowIcon();
+    QApplication::setWindowIcon(appIcon());
     app.installEventFilter(new EnterClicksFocusedButton(&app));
 }
