@@ -1,0 +1,92 @@
+// What the shared start-up gives both programs: their identity as the desktop
+// knows it, the window icon, and Qt's own texts in Simplified Chinese.
+
+#include "context_menu.h"
+#include "gui_test_support.h"
+#include "kestrum_application.h"
+#include "parabix_application.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <QTest>
+
+using SetUpProgram = void (*)(QApplication &);
+Q_DECLARE_METATYPE(SetUpProgram)
+
+class ApplicationSetupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void identityMatchesTheInstalledFiles_data();
+    void identityMatchesTheInstalledFiles();
+    void windowIconHasBothSizes();
+    void lineEditContextMenuIsChinese();
+    void stockButtonIsChinese();
+};
+
+void ApplicationSetupTest::identityMatchesTheInstalledFiles_data() {
+    QTest::addColumn<SetUpProgram>("setUp");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("desktopId");
+
+    QTest::newRow("Kestrum") << &kestrum::setUpKestrumApplication << "Kestrum"
+                             << "org.kestrumparabix.kestrum";
+    QTest::newRow("Parabix") << &parabix::setUpParabixApplication << "Parabix"
+                             << "org.kestrumparabix.parabix";
+}
+
+void ApplicationSetupTest::identityMatchesTheInstalledFiles() {
+    QFETCH(SetUpProgram, setUp);
+    QFETCH(QString, program);
+    QFETCH(QString, desktopId);
+
+    setUp(*qApp);
+    QCOMPARE(QApplication::applicationName(), program);
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
+    // The window manager finds the desktop entry, and through it the icon, by
+    // this name: it must be the installed entry's.
+    QCOMPARE(QApplication::desktopFileName(), desktopId);
+    QVERIFY(QFile::exists(QStringLiteral(DESKTOP_ENTRY_DIR "/") + desktopId +
+                          QStringLiteral(".desktop")));
+}
+
+void ApplicationSetupTest::windowIconHasBothSizes() {
+    kestrum::setUpKestrumApplication(*qApp);
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    for (const int size : {16, 32}) {
+        const QImage expected(QStringLiteral(PACKAGING_DIR "/icon/app-icon-%1.png").arg(size));
+        QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(expected.format()),
+                 expected);
+    }
+
+    QWidget window;
+    window.show();
+    VERIFY_WAITED(waitUntilExposed(&window));
+    QCOMPARE(window.windowIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(window.windowHandle()->icon().cacheKey(), icon.cacheKey());
+}
+
+void ApplicationSetupTest::lineEditContextMenuIsChinese() {
+    kestrum::setUpKestrumApplication(*qApp);
+    const QStringList texts = lineEditContextMenuTexts();
+    QVERIFY2(texts.contains(QStringLiteral("撤消")), qPrintable(texts.join(u'|')));
+    QVERIFY2(texts.contains(QStringLiteral("复制")), qPrintable(texts.join(u'|')));
+    QVERIFY2(texts.contains(QStringLiteral("粘贴")), qPrintable(texts.join(u'|')));
+    QVERIFY2(!texts.contains(QStringLiteral("Copy")), qPrintable(texts.join(u'|')));
+}
+
+void ApplicationSetupTest::stockButtonIsChinese() {
+    kestrum::setUpKestrumApplication(*qApp);
+    const MessageBoxSeen seen = runClosingMessageBox(
+        [] { QMessageBox::information(nullptr, QStringLiteral("Kestrum"), QStringLiteral("x")); },
+        QStringLiteral("QMessageBox::information"));
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.buttons, QStringList{QStringLiteral("确定")});
+}
+
+QTEST_MAIN(ApplicationSetupTest)
+#include "common_application_setup_test.moc"

@@ -1,0 +1,80 @@
+// Parabix's window at 200 % scaling (the test runs with QT_SCALE_FACTOR=2)
+// and as a screen reader sees it: the window is drawn at twice its size with
+// no text clipped, and every control tells its name and value through the
+// accessibility interfaces.
+
+#include "exact_float.h"
+#include "form1.h"
+#include "gui_test_support.h"
+#include "parabix_application.h"
+#include "parabix_driver.h"
+#include "window_checks.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ControlKind)
+
+class ParabixScalingAccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowScalesCleanly();
+    void controlTellsNameAndValue_data();
+    void controlTellsNameAndValue();
+
+private:
+    std::unique_ptr<ParabixDriver> driver_;
+};
+
+void ParabixScalingAccessibilityTest::initTestCase() {
+    parabix::setUpParabixApplication(*qApp);
+    driver_ = std::make_unique<ParabixDriver>();
+}
+
+void ParabixScalingAccessibilityTest::windowScalesCleanly() {
+    // A curve on the surface, so that the picture shows the drawing too.
+    driver_->plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
+
+    QWidget &form = driver_->form();
+    COMPARE_EXACT(form.devicePixelRatio(), 2.0);
+    QCOMPARE(form.grab().size(), form.size() * 2);
+    const QStringList clipped = clippedTexts(&form);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+}
+
+void ParabixScalingAccessibilityTest::controlTellsNameAndValue_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<ControlKind>("kind");
+
+    QTest::newRow("Label4") << "Label4" << ControlKind::Label;
+    QTest::newRow("Label1") << "Label1" << ControlKind::Label;
+    QTest::newRow("Label2") << "Label2" << ControlKind::Label;
+    QTest::newRow("Label3") << "Label3" << ControlKind::Label;
+    QTest::newRow("Text1") << "Text1" << ControlKind::Entry;
+    QTest::newRow("Text2") << "Text2" << ControlKind::Entry;
+    QTest::newRow("Text3") << "Text3" << ControlKind::Entry;
+    QTest::newRow("Command1") << "Command1" << ControlKind::Button;
+    QTest::newRow("Command2") << "Command2" << ControlKind::Button;
+    QTest::newRow("Pic") << "Pic" << ControlKind::Picture;
+}
+
+void ParabixScalingAccessibilityTest::controlTellsNameAndValue() {
+    QFETCH(QString, control);
+    QFETCH(ControlKind, kind);
+
+    QWidget *widget = driver_->control(qPrintable(control));
+    QVERIFY2(widget != nullptr, qPrintable(control));
+    if (kind == ControlKind::Entry) {
+        // The value read out must be what the user typed.
+        retypeText(driver_->box(qPrintable(control)), QStringLiteral("-0.5"));
+    }
+    const QStringList problems = accessibilityProblems(widget, kind);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+QTEST_MAIN(ParabixScalingAccessibilityTest)
+#include "parabix_scaling_accessibility_test.moc"

@@ -1,0 +1,75 @@
+// Parabix's window on the screen the test runs on (see CMakeLists.txt for the
+// screen sizes and scale factors): it lies inside the available area, as large
+// as it allows; when it does not fit it scrolls, with every control at its
+// place and reached and shown whole by Tab, and it can be made as large as the
+// user likes; when it fits it opens as it is.
+
+#include "form1.h"
+#include "gui_test_support.h"
+#include "parabix_application.h"
+#include "parabix_driver.h"
+#include "plot_surface.h"
+#include "window_fit_checks.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+class ParabixWindowFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { parabix::setUpParabixApplication(*qApp); }
+    void windowFitsItsScreen();
+    void plotsFromTheKeyboardWhereverScrolled();
+};
+
+void ParabixWindowFitTest::windowFitsItsScreen() {
+    ParabixDriver window;
+    QWidget *form = &window.form();
+    saveScreenshot(form, QStringLiteral("fit_parabix_form1_%1").arg(screenDescription()));
+
+    const QSize full = pixelsFromTwips(QRect(0, 0, 5250, 3540)).size();
+    QStringList problems = frameProblems(form, full);
+    problems << openingViewProblems(form);
+    const struct {
+        const char *name;
+        QRect twips;
+    } placed[] = {
+        {"Text1", {600, 840, 975, 270}},     {"Text2", {600, 1320, 975, 270}},
+        {"Text3", {600, 1800, 975, 270}},    {"Command1", {600, 2280, 975, 375}},
+        {"Command2", {600, 2760, 975, 375}}, {"Pic", {1920, 120, 3015, 3015}},
+    };
+    for (const auto &control : placed) {
+        if (form->findChild<QWidget *>(QString::fromLatin1(control.name))->geometry() !=
+            pixelsFromTwips(control.twips)) {
+            problems << QStringLiteral("%1 moved").arg(QString::fromLatin1(control.name));
+        }
+    }
+    const QStringList order{"Text1", "Text2", "Text3", "Pic", "Command1", "Command2"};
+    problems << tabProblems(form, order, false) << tabProblems(form, order, true);
+    if (contentScrollArea(form) != nullptr) {
+        problems << growthProblems(form, full, false);
+    } else {
+        QCOMPARE(form->size(), full);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void ParabixWindowFitTest::plotsFromTheKeyboardWhereverScrolled() {
+    ParabixDriver window;
+    window.typeCoefficients(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
+    // From the last box, Tab passes the surface and reaches "函数图象".
+    QTest::keyClick(window.box("Text3"), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.button("Command1"));
+    QVERIFY(visibilityProblems(window.button("Command1")).isEmpty());
+    QTest::keyClick(window.button("Command1"), Qt::Key_Space);
+    // The press plots before it returns.
+    QVERIFY2(window.drawing() != window.blankDrawing(), "the curve drawn");
+}
+
+QTEST_MAIN(ParabixWindowFitTest)
+#include "parabix_window_fit_test.moc"
