@@ -7,6 +7,7 @@
 #include "kestrum_application.h"
 #include "listings.h"
 #include "results_model.h"
+#include "results_view.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -58,8 +59,7 @@ void BM_ResultsListAppend(benchmark::State &state) {
              [&ready](const std::string &line) { ready.push_back(line); });
 
     kestrum::ResultsModel model;
-    QListView view;
-    view.setUniformItemSizes(true);
+    kestrum::ResultsView view;
     view.setModel(&model);
     view.resize(377, 33);
     view.show();
