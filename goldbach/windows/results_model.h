@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrum {
@@ -24,6 +25,12 @@ public:
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    // The lines whose text starts with `value`, as a list view's type-ahead
+    // asks for them, are found in the packed text without making a string of
+    // each line: the search stays fast at tens of millions of lines. Every
+    // other search is QAbstractItemModel's.
+    [[nodiscard]] QModelIndexList match(const QModelIndex &start, int role, const QVariant &value,
+                                        int hits, Qt::MatchFlags flags) const override;
 
     // Runs `listing` with a sink that appends each line it produces.
     void appendListing(const std::function<void(const LineSink &)> &listing);
@@ -33,6 +40,7 @@ public:
 
 private:
     void announceNewLines();
+    [[nodiscard]] std::string_view line(std::size_t row) const;
 
     std::string text_;              // every line, back to back
     std::vector<std::size_t> ends_; // where each line ends in text_
