@@ -1,3 +1,4 @@
+#include "exact_float.h"
 #include "expected_drawing.h"
 #include "form1.h"
 #include "gui_test_support.h"
@@ -68,7 +69,7 @@ void ScaledDrawingTest::initTestCase() {
     parabix::setUpParabixApplication(*qApp);
     ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     const ParabixDriver window;
-    QCOMPARE(window.form().devicePixelRatioF(), ratio_);
+    COMPARE_EXACT(window.form().devicePixelRatioF(), ratio_);
 }
 
 void ScaledDrawingTest::imageHasTheScreensResolution() {
@@ -76,7 +77,7 @@ void ScaledDrawingTest::imageHasTheScreensResolution() {
     const QImage drawing = window.drawing();
     const int devicePixels = static_cast<int>(std::ceil(kSide * ratio_));
     QCOMPARE(drawing.size(), QSize(devicePixels, devicePixels));
-    QCOMPARE(drawing.devicePixelRatio(), ratio_);
+    COMPARE_EXACT(drawing.devicePixelRatio(), ratio_);
 }
 
 void ScaledDrawingTest::axesAreOneLogicalPixelWideOnTheCentre() {
