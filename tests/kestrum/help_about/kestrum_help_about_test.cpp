@@ -159,15 +159,7 @@ void HelpAboutTest::init() {
 void HelpAboutTest::cleanup() {
     // A failed test may leave a secondary window up, or none: go back the
     // user's way where possible.
-    const QWidgetList shown = KestrumDriver::visibleWindows();
-    for (QWidget *window : shown) {
-        if (window != driver_->form1()) {
-            driver_->clickBack(window);
-        }
-    }
-    if (shown.isEmpty()) {
-        driver_->form1()->show();
-    }
+    driver_->backToForm1();
 }
 
 void HelpAboutTest::cleanupTestCase() {

@@ -97,10 +97,8 @@ void EnterOnButtonsTest::keyOnFocusedControl() {
     const QStringList before = kestrum.results();
     QCOMPARE(before, kSumsOf10);
 
-    QWidget *shown = kestrum.form1();
+    QWidget *shown = kestrum.openWindow(window);
     if (window != QLatin1String("Form1")) {
-        shown = kestrum.openFromMenu(window == QLatin1String("Form3") ? QStringLiteral("vb4")
-                                                                      : QStringLiteral("vb5"));
         QVERIFY(shown != nullptr);
         QCOMPARE(shown->objectName(), window);
         QVERIFY(makeWindowActive(shown));

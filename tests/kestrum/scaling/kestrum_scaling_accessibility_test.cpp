@@ -31,9 +31,6 @@ private slots:
     void menuItemsAreNamed();
 
 private:
-    // The window named Form1, or Form3/Form2 opened through the menu.
-    QWidget *open(const QString &window);
-
     std::unique_ptr<KestrumDriver> driver_;
 };
 
@@ -43,21 +40,7 @@ void KestrumScalingAccessibilityTest::initTestCase() {
 }
 
 void KestrumScalingAccessibilityTest::cleanup() {
-    for (QWidget *shown : KestrumDriver::visibleWindows()) {
-        if (shown != driver_->form1()) {
-            driver_->clickBack(shown);
-        }
-    }
-}
-
-QWidget *KestrumScalingAccessibilityTest::open(const QString &window) {
-    if (window == QLatin1String("Form3")) {
-        return driver_->openFromMenu(QStringLiteral("vb4"));
-    }
-    if (window == QLatin1String("Form2")) {
-        return driver_->openFromMenu(QStringLiteral("vb5"));
-    }
-    return driver_->form1();
+    driver_->backToForm1();
 }
 
 void KestrumScalingAccessibilityTest::windowScalesCleanly_data() {
@@ -69,7 +52,7 @@ void KestrumScalingAccessibilityTest::windowScalesCleanly_data() {
 
 void KestrumScalingAccessibilityTest::windowScalesCleanly() {
     QFETCH(QString, window);
-    QWidget *shown = open(window);
+    QWidget *shown = driver_->openWindow(window);
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->objectName(), window);
 
@@ -108,7 +91,7 @@ void KestrumScalingAccessibilityTest::controlTellsNameAndValue() {
     QFETCH(QString, controlName);
     QFETCH(ControlKind, kind);
 
-    QWidget *shown = open(window);
+    QWidget *shown = driver_->openWindow(window);
     QVERIFY(shown != nullptr);
     QWidget *widget = control<QWidget>(shown, controlName);
     if (kind == ControlKind::Entry) {

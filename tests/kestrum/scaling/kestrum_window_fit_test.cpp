@@ -81,20 +81,11 @@ void KestrumWindowFitTest::initTestCase() {
 }
 
 void KestrumWindowFitTest::cleanup() {
-    for (QWidget *shown : KestrumDriver::visibleWindows()) {
-        if (shown != driver_->form1()) {
-            driver_->clickBack(shown);
-        }
-    }
+    driver_->backToForm1();
 }
 
 QWidget *KestrumWindowFitTest::open(const QString &window) {
-    QWidget *shown = driver_->form1();
-    if (window == QLatin1String("Form3")) {
-        shown = driver_->openFromMenu(QStringLiteral("vb4"));
-    } else if (window == QLatin1String("Form2")) {
-        shown = driver_->openFromMenu(QStringLiteral("vb5"));
-    }
+    QWidget *shown = driver_->openWindow(window);
     // Activated, as a window manager activates a new window.
     if (shown != nullptr && !makeWindowActive(shown)) {
         return nullptr;

@@ -116,6 +116,28 @@ void KestrumDriver::clickBack(QWidget *secondary) {
     waitForSwitch(secondary, form1_.get());
 }
 
+QWidget *KestrumDriver::openWindow(const QString &name) {
+    if (name == QLatin1String("Form3")) {
+        return openFromMenu(QStringLiteral("vb4"));
+    }
+    if (name == QLatin1String("Form2")) {
+        return openFromMenu(QStringLiteral("vb5"));
+    }
+    return form1_.get();
+}
+
+void KestrumDriver::backToForm1() {
+    const QWidgetList shown = visibleWindows();
+    for (QWidget *window : shown) {
+        if (window != form1_.get()) {
+            clickBack(window);
+        }
+    }
+    if (shown.isEmpty()) {
+        form1_->show();
+    }
+}
+
 QStringList KestrumDriver::results() const {
     QStringList lines;
     const int count = resultCount();

@@ -49,6 +49,12 @@ public:
     QWidget *openFromMenu(const QString &actionName);
     // Clicks the "返回" button of a secondary window and waits for Form1.
     void clickBack(QWidget *secondary);
+    // The window of this name as a user reaches it: Form1 as it is, Form3
+    // ("帮助") or Form2 ("关于") chosen from the menu; nullptr if that failed.
+    QWidget *openWindow(const QString &name);
+    // Clicks "返回" on every secondary window that is visible, as a test's
+    // cleanup does after a failure left one up; shows Form1 if none is.
+    void backToForm1();
 
     // Every line of the results list, in order; their number; one of them.
     [[nodiscard]] QStringList results() const;
