@@ -3,7 +3,7 @@
 // number changes nothing, and texts of plain ASCII number characters read
 // exactly as the C library's strtod reads them, in ASCII, in the full-width
 // forms a Chinese input method types, and with the other blanks and the
-// ideographic full stop that a paste or an input method brings.
+// ideographic full stop and minus sign that a paste or an input method brings.
 
 #include "text_to_number.h"
 
@@ -67,8 +67,8 @@ std::string fullWidth(std::string_view text) {
 }
 
 // The same text with every blank replaced by one of Unicode's other
-// White_Space characters, in turn, and every point by the ideographic full
-// stop.
+// White_Space characters, in turn, every point by the ideographic full stop
+// and every minus by the minus sign U+2212.
 std::string otherBlanksAndFullStop(std::string_view text) {
     static constexpr char32_t blanks[] = {U'\u0085', U'\u00a0', U'\u1680', U'\u2000', U'\u2001',
                                           U'\u2002', U'\u2003', U'\u2004', U'\u2005', U'\u2006',
@@ -81,6 +81,8 @@ std::string otherBlanksAndFullStop(std::string_view text) {
             appendUtf8(other, blanks[next++ % std::size(blanks)]);
         } else if (c == '.') {
             appendUtf8(other, U'。');
+        } else if (c == '-') {
+            appendUtf8(other, U'\u2212');
         } else {
             other += c;
         }

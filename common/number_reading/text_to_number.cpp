@@ -77,6 +77,7 @@ private:
         case U'＋':
             return '+';
         case U'－':
+        case U'\u2212': // MINUS SIGN, which documents and web pages put before numbers
             return '-';
         case U'．':
         case U'。': // typed by the "." key in Chinese punctuation mode

@@ -58,6 +58,16 @@ void TextToNumberTest::readsLeadingNumber_data() {
     QTest::newRow("full-width digits") << "１０" << 10.0;
     QTest::newRow("full-width sign, point, E") << "－１．５Ｅ２" << -150.0;
     QTest::newRow("full-width plus and small e") << "＋２ｅ１" << 20.0;
+    // What web pages, word processors and PDFs put before negative numbers.
+    QTest::newRow("minus sign U+2212") << "\u22124" << -4.0;
+    QTest::newRow("minus sign in the exponent") << "25e\u22121" << 2.5;
+    QTest::newRow("minus sign after blanks") << "\u00a0\u22127.5" << -7.5;
+    QTest::newRow("two minus signs end it") << "\u2212\u22124" << 0.0;
+    QTest::newRow("en dash is no minus") << "\u20134" << 0.0;
+    QTest::newRow("em dash is no minus") << "\u20144" << 0.0;
+    QTest::newRow("hyphen is no minus") << "\u20104" << 0.0;
+    QTest::newRow("figure dash is no minus") << "\u20124" << 0.0;
+    QTest::newRow("small hyphen-minus is no minus") << "\ufe634" << 0.0;
     QTest::newRow("ideographic space skipped") << "\u3000\u300012" << 12.0;
     QTest::newRow("mixed widths") << "1２.5" << 12.5;
     // What a paste from a web page or a document brings in front of a number.

@@ -97,6 +97,10 @@ const QList<HostileEntry> &hostileEntries() {
         {"no-break space first",                    QStringLiteral("\u00a08"),            pasted, 8.0F,           Lines,        Lines},
         {"ideographic space first",                 QStringLiteral("\u30008"),            pasted, 8.0F,           Lines,        Lines},
         {"thin and narrow no-break spaces first",   QStringLiteral("\u2009\u202f15"),     pasted, 15.0F,          EvenMessage,  Lines},
+        // The minus sign U+2212 of web pages, word processors and PDFs; dashes are no minus.
+        {"minus sign first",                        QStringLiteral("\u22128"),            pasted, -8.0F,          EvenMessage,  PrimeMessage},
+        {"minus sign in the exponent",              QStringLiteral("60e\u22121"),         pasted, 6.0F,           Lines,        Lines},
+        {"en dash is no minus",                     QStringLiteral("\u20138"),            pasted, 0.0F,           EvenMessage,  PrimeMessage},
         // The "." key in Chinese punctuation mode types the ideographic full stop.
         {"ideographic full stop as the point",      QStringLiteral("7。5"),               typed,  7.5F,           Lines,        Lines},
         // Right-to-left text and emoji.

@@ -98,6 +98,9 @@ void HostileEntryTest::eachBoxTakesTheTextAndBothButtonsCope_data() {
     pastedRow("line break before a number is a blank", u"\n5"_s, 5.0f);
     pastedRow("no-break space before a number", u"\u00a0-2"_s, -2.0f);
     pastedRow("line break after a number", u"5\r\n"_s, 5.0f);
+    pastedRow("minus sign U+2212", u"\u22124"_s, -4.0f);
+    pastedRow("minus sign in the exponent", u"25e\u22121"_s, 2.5f);
+    pastedRow("em dash is no minus", u"\u20144"_s, 0.0f);
 
     const QString nines(100'000, u'9');
     pastedRow("100,000 digits", nines, kInfinity);
