@@ -56,7 +56,7 @@ QString aboutText() {
         QString(),
         QStringLiteral("偶数，都可以表示为一个质数与一个自然数之和，而这个"),
         QString(),
-        QStringLiteral("自然数至多是两个质数的乘积。通常把这个结果简称为"),
+        QStringLiteral("自然数是两个质数的乘积。通常把这个结果简称为"),
         QString(),
         QStringLiteral("“1 + 2”的形式。 "),
     };

@@ -281,13 +281,23 @@ void HelpAboutTest::aboutTextHasItsStructure() {
              QStringLiteral("(a)任何一个>=6之偶数，都可以表示成两个奇质数之和。 "));
     QCOMPARE(textLines.at(7), QStringLiteral("(b)任何一个>=9之奇数，都可以表示成三个奇质数之和。"));
 
-    // The story in its order: who, when, the examples, the letter, Chen.
+    // The story in its order: who, when, the examples, the letter, Chen's
+    // theorem stated as the preset list of the main window states it.
     const QString story = textLines.join(QString());
     const QStringList facts{
-        QStringLiteral("哥德巴赫"), QStringLiteral("1690"),    QStringLiteral("1725"),
-        QStringLiteral("1742"),     QStringLiteral("6＝3＋3"), QStringLiteral("12＝5＋7"),
-        QStringLiteral("6月7日"),   QStringLiteral("欧拉"),    QStringLiteral("(a)"),
-        QStringLiteral("(b)"),      QStringLiteral("1966"),    QStringLiteral("1 + 2")};
+        QStringLiteral("哥德巴赫"),
+        QStringLiteral("1690"),
+        QStringLiteral("1725"),
+        QStringLiteral("1742"),
+        QStringLiteral("6＝3＋3"),
+        QStringLiteral("12＝5＋7"),
+        QStringLiteral("6月7日"),
+        QStringLiteral("欧拉"),
+        QStringLiteral("(a)"),
+        QStringLiteral("(b)"),
+        QStringLiteral("1966"),
+        QStringLiteral("一个质数与一个自然数之和，而这个自然数是两个质数的乘积"),
+        QStringLiteral("1 + 2")};
     qsizetype from = 0;
     for (const QString &fact : facts) {
         const qsizetype at = story.indexOf(fact, from);
