@@ -6,13 +6,12 @@ ResultLine::ResultLine(float n, char operation) : line_(kLongestLine, ' '), oper
     termsStart_ = static_cast<std::size_t>(afterN + 1 - line_.data());
 }
 
-// The digits go straight into the string: copying them in from a scratch
-// buffer would read back bytes just stored, which stalls the processor.
+// The two terms are written after the "n=" part, which stays as it is.
 const std::string &ResultLine::forTerms(float p, float k) {
-    line_.resize(kLongestLine);
-    char *end = writeNumberText(line_.data() + termsStart_, p);
+    char terms[kLongestLine];
+    char *end = writeNumberText(terms, p);
     *end++ = operation_;
     end = writeNumberText(end, k);
-    line_.resize(static_cast<std::size_t>(end - line_.data()));
+    line_.replace(termsStart_, std::string::npos, terms, static_cast<std::size_t>(end - terms));
     return line_;
 }
