@@ -137,7 +137,9 @@ int SurfaceMapping::squareStart(double position, int devicePixelCount) const {
 }
 
 int SurfaceMapping::lineEndStart(double fraction, int pixels, int devicePixelCount) const {
-    const double position = std::clamp(fraction * (pixels - 1), -0.5, pixels - 0.5);
+    // The clipped end lies within the outer edges, half a pixel beyond the
+    // edge pixels' centres, so the nearest pixel is on the area or next to it.
+    const double position = fraction * (pixels - 1);
     const int pixel = nearestPixel(position);
     if (pixel <= 0) {
         return 0;

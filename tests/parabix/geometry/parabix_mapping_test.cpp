@@ -419,13 +419,20 @@ void SurfaceMappingTest::farSlopedLinesStayOnTheArea() {
 
 void SurfaceMappingTest::hostileLinesStayOnTheArea_data() {
     QTest::addColumn<double>("ratio");
-    for (const double ratio : kRatios) {
-        QTest::addRow("%d %%", static_cast<int>(std::lround(ratio * 100))) << ratio;
+    QTest::addColumn<double>("span");
+    // The plot's −10 … 10, and 0 … 1, where the largest doubles lie further
+    // off in pixels.
+    for (const double span : {20.0, 1.0}) {
+        for (const double ratio : kRatios) {
+            QTest::addRow("span %g, %d %%", span, static_cast<int>(std::lround(ratio * 100)))
+                << ratio << span;
+        }
     }
 }
 
 void SurfaceMappingTest::hostileLinesStayOnTheArea() {
     QFETCH(double, ratio);
+    QFETCH(double, span);
     // Every line between these coordinates, near and far, on and off the
     // area, edges and the halves beyond them, the extremes of double and NaN.
     const std::vector<double> values{0.0,
@@ -444,7 +451,7 @@ void SurfaceMappingTest::hostileLinesStayOnTheArea() {
                                      kInf,
                                      -kInf,
                                      kNaN};
-    const SurfaceMapping mapping(-10.0, 10.0, 10.0, -10.0, kSide, kSide, ratio);
+    const SurfaceMapping mapping(-span / 2, span / 2, span / 2, -span / 2, kSide, kSide, ratio);
     int drawn = 0;
     for (const double x1 : values) {
         for (const double y1 : values) {
