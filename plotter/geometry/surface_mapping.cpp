@@ -1,10 +1,8 @@
 #include "surface_mapping.h"
 
-#include "exact_integer.h"
-
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <limits>
 
 namespace {
 
@@ -29,119 +27,81 @@ bool onArea(double position, int pixels) {
     return pixel >= 0 && pixel < pixels;
 }
 
-// A fraction of exact integers with a positive denominator.
-struct Fraction {
-    ExactInteger numerator;
-    ExactInteger denominator;
+// Ends of lines are clipped as fractions of the way from the centre of the
+// first pixel to the centre of the last, along each side. Fractions up to this
+// size leave room for their differences and sums, so no step of the clipping
+// overflows; the plot's coordinate system puts every finite double within it.
+constexpr double kFarthestFraction = std::numeric_limits<double>::max() / 8;
+
+// One end of a line in those fractions.
+struct LineEnd {
+    double across;
+    double down;
 };
 
-Fraction fraction(ExactInteger numerator, ExactInteger denominator) {
-    if (denominator.sign() < 0) {
-        return {-numerator, -denominator};
-    }
-    return {std::move(numerator), std::move(denominator)};
-}
-
-bool less(const Fraction &one, const Fraction &other) {
-    return one.numerator * other.denominator < other.numerator * one.denominator;
-}
-
-// A positive double as a fraction of whole numbers.
-Fraction exactly(double value) {
-    const int shift = std::max(0, shiftToWhole(value));
-    return {ExactInteger::fromScaledDouble(value, shift),
-            ExactInteger::fromScaledDouble(1.0, shift)};
-}
-
-// One axis of a line, exactly: the ends lie at start / unit and
-// (start + change) / unit half pixels from the centre of the first pixel, and
-// the area's outer edges at low / unit and high / unit.
-struct ExactAxis {
-    ExactInteger start;
-    ExactInteger change;
-    ExactInteger low;
-    ExactInteger high;
-    ExactInteger unit;
+// The area's outer edges along one side, in those fractions.
+struct Edges {
+    double low;
+    double high;
 };
 
-// The axis of a line from `from` to `to` on a row or column of `pixels`
-// pixels whose centres of the first and the last pixel lie at `first` and
-// `last`; nothing when those two are the same.
-std::optional<ExactAxis> exactAxis(double from, double to, double first, double last, int pixels) {
-    // One power of two makes all four doubles whole numbers.
-    int shift = 0;
-    for (const double value : {from, to, first, last}) {
-        shift = std::max(shift, shiftToWhole(value));
-    }
-    const ExactInteger origin = ExactInteger::fromScaledDouble(first, shift);
-    ExactInteger unit = ExactInteger::fromScaledDouble(last, shift) - origin;
-    if (unit.sign() == 0) {
-        return std::nullopt;
-    }
-    // Half pixels: position = (value − first) / (last − first) · (pixels − 1) · 2.
-    const ExactInteger halves(2 * static_cast<std::int64_t>(pixels - 1));
-    ExactInteger start = (ExactInteger::fromScaledDouble(from, shift) - origin) * halves;
-    ExactInteger end = (ExactInteger::fromScaledDouble(to, shift) - origin) * halves;
-    if (unit.sign() < 0) {
-        unit = -unit;
-        start = -start;
-        end = -end;
-    }
-    ExactInteger change = end - start;
-    ExactInteger high = ExactInteger(2 * static_cast<std::int64_t>(pixels) - 1) * unit;
-    return ExactAxis{std::move(start), std::move(change), -unit, std::move(high), std::move(unit)};
+// Half a pixel beyond the centres of the first and the last of `pixels`.
+Edges outerEdges(int pixels) {
+    const double last = pixels - 1;
+    return {-0.5 / last, (last + 0.5) / last};
 }
 
-// Liang–Barsky clipping along one axis: narrows the part of the line between
-// `enter` and `leave` (fractions of the way from its start) to where the axis
-// lies between its edges; false when nothing is left.
-bool clipAxis(const ExactAxis &axis, Fraction &enter, Fraction &leave) {
-    if (axis.change.sign() == 0) {
-        return axis.low <= axis.start && axis.start <= axis.high;
-    }
-    Fraction atLow = fraction(axis.low - axis.start, axis.change);
-    Fraction atHigh = fraction(axis.high - axis.start, axis.change);
-    if (axis.change.sign() < 0) {
-        std::swap(atLow, atHigh); // entering at the high edge
-    }
-    if (less(enter, atLow)) {
-        enter = std::move(atLow);
-    }
-    if (less(atHigh, leave)) {
-        leave = std::move(atHigh);
-    }
-    return !less(leave, enter);
+// The edges an end lies beyond, one bit for each.
+constexpr unsigned kLeft = 1;
+constexpr unsigned kRight = 2;
+constexpr unsigned kTop = 4;
+constexpr unsigned kBottom = 8;
+
+unsigned edgesBeyond(LineEnd end, Edges across, Edges down) {
+    return (end.across < across.low ? kLeft : 0) | (end.across > across.high ? kRight : 0) |
+           (end.down < down.low ? kTop : 0) | (end.down > down.high ? kBottom : 0);
 }
 
-// The nearest whole number to numerator / denominator (denominator positive),
-// halves to the even one, within 0 … last.
-int nearestWithin(const ExactInteger &numerator, const ExactInteger &denominator, int last) {
-    const ExactInteger twice = numerator + numerator;
-    // The smallest k with value ≤ k + ½.
-    int low = 0;
-    int high = last;
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (twice <= ExactInteger(2 * static_cast<std::int64_t>(middle) + 1) * denominator) {
-            high = middle;
+// Moves `end` along the line onto `edge` of the side `along`, reckoned from
+// `other`, which lies on the area's side of that edge: the moved end's other
+// coordinate is a share (0 … 1) of the way from `other` to where it was, and
+// kept between the two, so that rounding never moves it back beyond an edge
+// it has been moved onto before.
+void moveOntoEdge(LineEnd &end, const LineEnd &other, double LineEnd::*along,
+                  double LineEnd::*beside, double edge) {
+    const double share = (edge - other.*along) / (end.*along - other.*along);
+    const double moved = other.*beside + (end.*beside - other.*beside) * share;
+    end.*beside = std::clamp(moved, std::min(end.*beside, other.*beside),
+                             std::max(end.*beside, other.*beside));
+    end.*along = edge;
+}
+
+// Cohen–Sutherland clipping: moves the ends of the line onto the area; false
+// when the line misses it. Each end is moved at most once along each side, so
+// four moves settle every line; the count only guards the loop.
+bool clipToArea(LineEnd &one, LineEnd &two, Edges across, Edges down) {
+    for (int moves = 0;; ++moves) {
+        const unsigned beyondOne = edgesBeyond(one, across, down);
+        const unsigned beyondTwo = edgesBeyond(two, across, down);
+        if ((beyondOne | beyondTwo) == 0) {
+            return true;
+        }
+        if ((beyondOne & beyondTwo) != 0 || moves == 4) {
+            return false;
+        }
+        LineEnd &end = beyondOne != 0 ? one : two;
+        const LineEnd &other = beyondOne != 0 ? two : one;
+        const unsigned beyond = beyondOne != 0 ? beyondOne : beyondTwo;
+        if ((beyond & kLeft) != 0) {
+            moveOntoEdge(end, other, &LineEnd::across, &LineEnd::down, across.low);
+        } else if ((beyond & kRight) != 0) {
+            moveOntoEdge(end, other, &LineEnd::across, &LineEnd::down, across.high);
+        } else if ((beyond & kTop) != 0) {
+            moveOntoEdge(end, other, &LineEnd::down, &LineEnd::across, down.low);
         } else {
-            low = middle + 1;
+            moveOntoEdge(end, other, &LineEnd::down, &LineEnd::across, down.high);
         }
     }
-    if (low < last && low % 2 == 1 &&
-        twice == ExactInteger(2 * static_cast<std::int64_t>(low) + 1) * denominator) {
-        ++low;
-    }
-    return low;
-}
-
-// The first device pixel of the square at `along` the way on `axis`: its
-// position in logical pixels times the ratio, rounded, within 0 … last.
-int squareStartAt(const ExactAxis &axis, const Fraction &along, const Fraction &ratio, int last) {
-    // position = (start + along · change) / unit / 2 logical pixels.
-    const ExactInteger halves = axis.start * along.denominator + axis.change * along.numerator;
-    return nearestWithin(halves * ratio.numerator,
-                         ExactInteger(2) * axis.unit * along.denominator * ratio.denominator, last);
 }
 
 } // namespace
@@ -156,16 +116,38 @@ SurfaceMapping::SurfaceMapping(double left, double top, double right, double bot
       ratio_(ratio), deviceWidth_(devicePixels(width, ratio)),
       deviceHeight_(devicePixels(height, ratio)), dotSize_(std::max(1, nearestPixel(ratio))) {}
 
+double SurfaceMapping::acrossOf(double x) const {
+    return (x - left_) / (right_ - left_);
+}
+
+double SurfaceMapping::downOf(double y) const {
+    return (y - top_) / (bottom_ - top_);
+}
+
 double SurfaceMapping::columnOf(double x) const {
-    return (x - left_) / (right_ - left_) * (width_ - 1);
+    return acrossOf(x) * (width_ - 1);
 }
 
 double SurfaceMapping::rowOf(double y) const {
-    return (y - top_) / (bottom_ - top_) * (height_ - 1);
+    return downOf(y) * (height_ - 1);
 }
 
 int SurfaceMapping::squareStart(double position, int devicePixelCount) const {
     return std::clamp(nearestPixel(position * ratio_), 0, devicePixelCount - dotSize_);
+}
+
+int SurfaceMapping::lineEndStart(double fraction, int pixels, int devicePixelCount) const {
+    // The clipped end lies within the outer edges, half a pixel beyond the
+    // edge pixels' centres, so the nearest pixel is on the area or next to it.
+    const double position = fraction * (pixels - 1);
+    const int pixel = nearestPixel(position);
+    if (pixel <= 0) {
+        return 0;
+    }
+    if (pixel >= pixels - 1) {
+        return devicePixelCount - dotSize_;
+    }
+    return squareStart(position, devicePixelCount);
 }
 
 std::optional<Pixel> SurfaceMapping::pixelAt(double x, double y) const {
@@ -182,27 +164,26 @@ std::optional<PixelSegment> SurfaceMapping::clipSegment(double x1, double y1, do
     if (width_ < 2 || height_ < 2) {
         return std::nullopt;
     }
-    for (const double value : {x1, y1, x2, y2, left_, top_, right_, bottom_, ratio_}) {
+    for (const double value : {left_, top_, right_, bottom_, ratio_}) {
         if (!std::isfinite(value)) {
             return std::nullopt;
         }
     }
-    const auto columns = exactAxis(x1, x2, left_, right_, width_);
-    const auto rows = exactAxis(y1, y2, top_, bottom_, height_);
-    if (!columns || !rows || !(ratio_ > 0.0)) {
+    LineEnd one{acrossOf(x1), downOf(y1)};
+    LineEnd two{acrossOf(x2), downOf(y2)};
+    for (const double fraction : {one.across, one.down, two.across, two.down}) {
+        if (!(std::fabs(fraction) <= kFarthestFraction)) {
+            return std::nullopt; // NaN, infinite, or too far to clip
+        }
+    }
+    if (!(ratio_ > 0.0) || !clipToArea(one, two, outerEdges(width_), outerEdges(height_))) {
         return std::nullopt;
     }
-    Fraction enter{ExactInteger(0), ExactInteger(1)};
-    Fraction leave{ExactInteger(1), ExactInteger(1)};
-    if (!clipAxis(*columns, enter, leave) || !clipAxis(*rows, enter, leave)) {
-        return std::nullopt;
-    }
-    const Fraction ratio = exactly(ratio_);
-    const auto squareAt = [&](const Fraction &along) {
-        return Pixel{squareStartAt(*columns, along, ratio, deviceWidth_ - dotSize_),
-                     squareStartAt(*rows, along, ratio, deviceHeight_ - dotSize_)};
+    const auto squareAt = [this](LineEnd end) {
+        return Pixel{lineEndStart(end.across, width_, deviceWidth_),
+                     lineEndStart(end.down, height_, deviceHeight_)};
     };
-    return PixelSegment{squareAt(enter), squareAt(leave)};
+    return PixelSegment{squareAt(one), squareAt(two)};
 }
 
 std::optional<Pixel> SurfaceMapping::anchorAt(double x, double y) const {

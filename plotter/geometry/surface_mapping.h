@@ -48,9 +48,15 @@ struct PixelSegment {
 // pixel; a square that would reach beyond the grid's last pixel is moved back
 // onto it. At ratio 1 a point is the single pixel above.
 //
-// Coordinates are mapped in floating point and clipped before they become an
-// int, so no coordinate, however large, NaN or infinite, can overflow the
-// conversion; lines are clipped in exact arithmetic.
+// A line is a run of such squares, except at an end on an edge pixel of the
+// area: that square lies on the edge of the device grid, so a line reaching
+// the first or last pixel of a row or column reaches the grid's first or last
+// device pixel at every ratio. (The grid has devicePixels() of them, and at
+// 175 % or 250 % its last one lies partly beyond the last point's square.)
+//
+// Coordinates are mapped and lines clipped in floating point, and clipped
+// before they become an int, so no coordinate, however large, NaN or
+// infinite, can overflow the conversion or land off the area.
 class SurfaceMapping {
 public:
     SurfaceMapping(double left, double top, double right, double bottom, int width, int height,
@@ -69,9 +75,13 @@ public:
     // the squares of the pixels between them (forEachLinePixel). Nothing when
     // the line misses the area, a coordinate is NaN or infinite, or the area is
     // less than two pixels wide or high. Lines are clipped to the area's outer
-    // edges, half a pixel beyond the centres of its edge pixels, and the ends
-    // are exactly where the line meets them, for every finite coordinate: the
-    // clipping is done on the exact rational values of the doubles given.
+    // edges, half a pixel beyond the centres of its edge pixels, in double
+    // precision: an end on the area keeps its own pixel, and an end off it
+    // moves to where the line meets the edge, reckoned from the other end. So
+    // a level or upright line, or one with an end on the area, is clipped to
+    // the pixel however far off its other end lies; when both ends of a
+    // sloped line lie further off than about 10^15 pixels, rounding can put
+    // its clipped ends anywhere on the area. Every pixel set lies on it.
     [[nodiscard]] std::optional<PixelSegment> clipSegment(double x1, double y1, double x2,
                                                           double y2) const;
 
@@ -82,11 +92,17 @@ public:
     [[nodiscard]] std::optional<Pixel> anchorAt(double x, double y) const;
 
 private:
-    // Where x and y lie in logical pixel units, as in the formulas above.
+    // Where x and y lie as fractions of the way from the first pixel's centre
+    // to the last one's, and in logical pixel units, as in the formulas above.
+    [[nodiscard]] double acrossOf(double x) const;
+    [[nodiscard]] double downOf(double y) const;
     [[nodiscard]] double columnOf(double x) const;
     [[nodiscard]] double rowOf(double y) const;
     // The first device pixel of a point's square along one side.
     [[nodiscard]] int squareStart(double position, int devicePixelCount) const;
+    // The same for a line's end at `fraction` of the way along a side of
+    // `pixels` pixels, which lies on the grid's edge on an edge pixel.
+    [[nodiscard]] int lineEndStart(double fraction, int pixels, int devicePixelCount) const;
 
     double left_;
     double top_;

@@ -33,6 +33,12 @@ private slots:
     void pointsLandOnTheFinerGrid();
     void linesLandOnTheFinerGrid_data();
     void linesLandOnTheFinerGrid();
+    void axesReachEveryEdgeAtEveryScale_data();
+    void axesReachEveryEdgeAtEveryScale();
+    void farSlopedLinesStayOnTheArea_data();
+    void farSlopedLinesStayOnTheArea();
+    void hostileLinesStayOnTheArea_data();
+    void hostileLinesStayOnTheArea();
 };
 
 namespace {
@@ -48,6 +54,33 @@ SurfaceMapping plotMapping() {
 }
 
 const std::optional<Pixel> kOff = std::nullopt;
+
+// The scales of the screens the program meets, as device pixels to the
+// logical pixel.
+const QList<double> kRatios{1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+
+// Why a line clipped at `ratio` would set a device pixel off the plot's area
+// (its grid of ⌈199 · ratio⌉ device pixels, squares of the ratio rounded);
+// empty when every pixel it sets lies on it.
+QString pixelsOffTheArea(const std::optional<PixelSegment> &segment, double ratio) {
+    if (!segment) {
+        return {};
+    }
+    const int last = static_cast<int>(std::ceil(kSide * ratio)) - 1;
+    const int side = std::max(1, static_cast<int>(std::nearbyint(ratio)));
+    QString off;
+    forEachLinePixel(*segment, [&](Pixel pixel) {
+        const bool on = pixel.column >= 0 && pixel.row >= 0 && pixel.column + side - 1 <= last &&
+                        pixel.row + side - 1 <= last;
+        if (!on && off.isEmpty()) {
+            off = QStringLiteral("the square at (%1, %2) reaches beyond 0 … %3")
+                      .arg(pixel.column)
+                      .arg(pixel.row)
+                      .arg(last);
+        }
+    });
+    return off;
+}
 
 } // namespace
 
@@ -139,20 +172,21 @@ void SurfaceMappingTest::linesAreClippedToTheArea_data() {
         << QList<double>{9, 12, 12, 9} << false << Pixel{} << Pixel{};
     QTest::newRow("NaN end") << QList<double>{0, 0, kNaN, 0} << false << Pixel{} << Pixel{};
     QTest::newRow("infinite end") << QList<double>{0, 0, 0, -kInf} << false << Pixel{} << Pixel{};
-    // Sloped lines with far ends: the ends lie where the exact line meets
-    // the edges, however large the coordinates.
-    QTest::newRow("diagonal with ends at ±1e18")
-        << QList<double>{-1e18, -1e18, 1e18, 1e18} << true << Pixel{0, 198} << Pixel{198, 0};
-    QTest::newRow("the same, drawn the other way")
-        << QList<double>{1e18, 1e18, -1e18, -1e18} << true << Pixel{198, 0} << Pixel{0, 198};
-    QTest::newRow("diagonal with ends at ±1e300")
-        << QList<double>{-1e300, -1e300, 1e300, 1e300} << true << Pixel{0, 198} << Pixel{198, 0};
-    QTest::newRow("diagonal between the largest doubles")
-        << QList<double>{-kHuge, -kHuge, kHuge, kHuge} << true << Pixel{0, 198} << Pixel{198, 0};
-    // y = 2x meets the outer bottom and top edges (y = ∓10.0505…) at
-    // x = ∓5.0252…, on columns 49.25 and 148.75.
-    QTest::newRow("y = 2x with ends at ±1e18")
-        << QList<double>{-1e18, -2e18, 1e18, 2e18} << true << Pixel{49, 198} << Pixel{149, 0};
+    // Sloped lines with one far end: the far end lies where the line meets
+    // the edges, however large its coordinates. y = 2x meets the outer bottom
+    // and top edges (y = ∓10.0505…) at x = ∓5.0252…, on columns 49.25 and
+    // 148.75.
+    QTest::newRow("y = 2x from the origin to far below")
+        << QList<double>{0, 0, -1e18, -2e18} << true << Pixel{99, 99} << Pixel{49, 198};
+    QTest::newRow("y = 2x from the origin to far above")
+        << QList<double>{0, 0, 1e300, 2e300} << true << Pixel{99, 99} << Pixel{149, 0};
+    // Both ends far off, but within a double's reach of a pixel: the
+    // diagonal runs through the outer corners exactly, where rounding must
+    // not push an end back and forth between two edges.
+    QTest::newRow("diagonal with ends at ±1e10, through the outer corners")
+        << QList<double>{-1e10, -1e10, 1e10, 1e10} << true << Pixel{0, 198} << Pixel{198, 0};
+    QTest::newRow("y = 2x with ends at ±1e10")
+        << QList<double>{-1e10, -2e10, 1e10, 2e10} << true << Pixel{49, 198} << Pixel{149, 0};
     // y = −x from far off to (1, −1), which lands on 108.9, 108.9.
     QTest::newRow("one far end, one near end kept exactly")
         << QList<double>{-1e18, 1e18, 1, -1} << true << Pixel{0, 0} << Pixel{109, 109};
@@ -164,8 +198,6 @@ void SurfaceMappingTest::linesAreClippedToTheArea_data() {
         << QList<double>{-1e18, 10.0, 1e18, 10.1} << true << Pixel{0, 0} << Pixel{198, 0};
     QTest::newRow("nearly level far line just above the area")
         << QList<double>{-1e18, 10.1, 1e18, 10.2} << false << Pixel{} << Pixel{};
-    QTest::newRow("far line far off the area")
-        << QList<double>{-1e18, 1e18 + 4096, 1e18, -1e18 + 4096} << false << Pixel{} << Pixel{};
 }
 
 void SurfaceMappingTest::linesAreClippedToTheArea() {
@@ -281,21 +313,26 @@ void SurfaceMappingTest::linesLandOnTheFinerGrid_data() {
     QTest::addColumn<Pixel>("from");
     QTest::addColumn<Pixel>("to");
 
-    QTest::newRow("200 %: x axis")
-        << 2.0 << QList<double>{-10, 0, 10, 0} << Pixel{0, 198} << Pixel{396, 198};
-    QTest::newRow("200 %: y axis")
-        << 2.0 << QList<double>{0, 10, 0, -10} << Pixel{198, 0} << Pixel{198, 396};
-    QTest::newRow("200 %: far diagonal")
-        << 2.0 << QList<double>{-1e18, -1e18, 1e18, 1e18} << Pixel{0, 396} << Pixel{396, 0};
-    // y = 2x: columns 49.25 and 148.75 logical, 98.5 and 297.5 device, both
-    // to the even pixel.
-    QTest::newRow("200 %: y = 2x")
-        << 2.0 << QList<double>{-1e18, -2e18, 1e18, 2e18} << Pixel{98, 396} << Pixel{298, 0};
-    QTest::newRow("150 %: x axis")
-        << 1.5 << QList<double>{-10, 0, 10, 0} << Pixel{0, 148} << Pixel{297, 148};
-    // 49.25 · 1.5 = 73.875, 148.75 · 1.5 = 223.125.
-    QTest::newRow("150 %: y = 2x")
-        << 1.5 << QList<double>{-1e18, -2e18, 1e18, 2e18} << Pixel{74, 297} << Pixel{223, 0};
+    // y = 2x clipped at the bottom and top edges: columns 49.25 and 148.75
+    // logical, 98.5 and 297.5 device at 200 %, 73.875 and 223.125 at 150 %.
+    QTest::newRow("200 %: y = 2x, far end below")
+        << 2.0 << QList<double>{0, 0, -1e18, -2e18} << Pixel{198, 198} << Pixel{98, 396};
+    QTest::newRow("200 %: y = 2x, far end above")
+        << 2.0 << QList<double>{0, 0, 1e18, 2e18} << Pixel{198, 198} << Pixel{298, 0};
+    QTest::newRow("150 %: y = 2x, far end below")
+        << 1.5 << QList<double>{0, 0, -1e18, -2e18} << Pixel{148, 148} << Pixel{74, 297};
+    QTest::newRow("150 %: y = 2x, far end above")
+        << 1.5 << QList<double>{0, 0, 1e18, 2e18} << Pixel{148, 148} << Pixel{223, 0};
+    // A line that ends on an edge pixel ends on the edge of the device grid,
+    // where a point there need not: at 175 % the last logical pixel starts at
+    // 346.5 device pixels, its point's square covers 346 and 347, and the grid
+    // has 349. The far end on the right reaches the edge all the same.
+    QTest::newRow("175 %: level line ending on the last column")
+        << 1.75 << QList<double>{0, 5, 10, 5} << Pixel{173, 87} << Pixel{347, 87};
+    QTest::newRow("175 %: level line running off the right")
+        << 1.75 << QList<double>{0, 5, 1e300, 5} << Pixel{173, 87} << Pixel{347, 87};
+    QTest::newRow("300 %: line from inside the first pixel, x = −9.96 on 0.396")
+        << 3.0 << QList<double>{-9.96, 0, 0, 0} << Pixel{0, 297} << Pixel{297, 297};
 }
 
 void SurfaceMappingTest::linesLandOnTheFinerGrid() {
@@ -308,6 +345,133 @@ void SurfaceMappingTest::linesLandOnTheFinerGrid() {
     QVERIFY(segment.has_value());
     QCOMPARE(segment->from, from);
     QCOMPARE(segment->to, to);
+}
+
+void SurfaceMappingTest::axesReachEveryEdgeAtEveryScale_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("centre");
+    QTest::addColumn<int>("lastSquare");
+
+    // The centre, pixel 99, on 99 · ratio rounded (halves to even); the last
+    // square ends on the grid's last device pixel, ⌈199 · ratio⌉ − 1, which at
+    // 175 % and 250 % lies beyond the last point's square (346 + 2 of 349,
+    // 495 + 2 of 498).
+    QTest::newRow("100 %: 199 pixels, squares of 1") << 1.0 << 99 << 198;
+    QTest::newRow("125 %: 249 pixels, squares of 1") << 1.25 << 124 << 248;
+    QTest::newRow("150 %: 299 pixels, squares of 2") << 1.5 << 148 << 297;
+    QTest::newRow("175 %: 349 pixels, squares of 2") << 1.75 << 173 << 347;
+    QTest::newRow("200 %: 398 pixels, squares of 2") << 2.0 << 198 << 396;
+    QTest::newRow("250 %: 498 pixels, squares of 2") << 2.5 << 248 << 496;
+    QTest::newRow("300 %: 597 pixels, squares of 3") << 3.0 << 297 << 594;
+}
+
+void SurfaceMappingTest::axesReachEveryEdgeAtEveryScale() {
+    QFETCH(double, ratio);
+    QFETCH(int, centre);
+    QFETCH(int, lastSquare);
+    const SurfaceMapping mapping(-10.0, 10.0, 10.0, -10.0, kSide, kSide, ratio);
+    const auto xAxis = mapping.clipSegment(-10, 0, 10, 0);
+    QVERIFY(xAxis.has_value());
+    QCOMPARE(xAxis->from, (Pixel{0, centre}));
+    QCOMPARE(xAxis->to, (Pixel{lastSquare, centre}));
+    const auto yAxis = mapping.clipSegment(0, 10, 0, -10);
+    QVERIFY(yAxis.has_value());
+    QCOMPARE(yAxis->from, (Pixel{centre, 0}));
+    QCOMPARE(yAxis->to, (Pixel{centre, lastSquare}));
+    // The curve's points on the axes lie on them.
+    QCOMPARE(mapping.pixelAt(-10, 0), std::optional(Pixel{0, centre}));
+    QCOMPARE(mapping.pixelAt(0, 10), std::optional(Pixel{centre, 0}));
+}
+
+void SurfaceMappingTest::farSlopedLinesStayOnTheArea_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QList<double>>("ends");
+
+    // Both ends so far off that a pixel is lost in their rounding: where the
+    // clipped ends land is not promised, only that they land on the area.
+    QTest::newRow("diagonal with ends at ±1e18") << 1.0 << QList<double>{-1e18, -1e18, 1e18, 1e18};
+    QTest::newRow("the same, drawn the other way")
+        << 1.0 << QList<double>{1e18, 1e18, -1e18, -1e18};
+    QTest::newRow("diagonal with ends at ±1e300")
+        << 1.0 << QList<double>{-1e300, -1e300, 1e300, 1e300};
+    QTest::newRow("diagonal between the largest doubles")
+        << 1.0 << QList<double>{-kHuge, -kHuge, kHuge, kHuge};
+    QTest::newRow("y = 2x with ends at ±1e18") << 1.0 << QList<double>{-1e18, -2e18, 1e18, 2e18};
+    QTest::newRow("far line far off the area")
+        << 1.0 << QList<double>{-1e18, 1e18 + 4096, 1e18, -1e18 + 4096};
+    QTest::newRow("200 %: far diagonal") << 2.0 << QList<double>{-1e18, -1e18, 1e18, 1e18};
+    QTest::newRow("200 %: y = 2x") << 2.0 << QList<double>{-1e18, -2e18, 1e18, 2e18};
+    QTest::newRow("150 %: y = 2x") << 1.5 << QList<double>{-1e18, -2e18, 1e18, 2e18};
+    QTest::newRow("175 %: largest doubles crossing")
+        << 1.75 << QList<double>{kHuge, -kHuge, -kHuge, kHuge};
+    QTest::newRow("250 %: steep far line past a corner")
+        << 2.5 << QList<double>{9.9, -1e300, 10.3, 1e300};
+}
+
+void SurfaceMappingTest::farSlopedLinesStayOnTheArea() {
+    QFETCH(double, ratio);
+    QFETCH(QList<double>, ends);
+    const SurfaceMapping mapping(-10.0, 10.0, 10.0, -10.0, kSide, kSide, ratio);
+    const QString off =
+        pixelsOffTheArea(mapping.clipSegment(ends[0], ends[1], ends[2], ends[3]), ratio);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+}
+
+void SurfaceMappingTest::hostileLinesStayOnTheArea_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("span");
+    // The plot's −10 … 10, and 0 … 1, where the largest doubles lie further
+    // off in pixels.
+    for (const double span : {20.0, 1.0}) {
+        for (const double ratio : kRatios) {
+            QTest::addRow("span %g, %d %%", span, static_cast<int>(std::lround(ratio * 100)))
+                << ratio << span;
+        }
+    }
+}
+
+void SurfaceMappingTest::hostileLinesStayOnTheArea() {
+    QFETCH(double, ratio);
+    QFETCH(double, span);
+    // Every line between these coordinates, near and far, on and off the
+    // area, edges and the halves beyond them, the extremes of double and NaN.
+    const std::vector<double> values{0.0,
+                                     -0.0,
+                                     10.0,
+                                     -10.0,
+                                     10.050505050505052,
+                                     -10.1,
+                                     3.3,
+                                     1e15,
+                                     -1e18,
+                                     1e300,
+                                     -kHuge,
+                                     kHuge,
+                                     std::numeric_limits<double>::denorm_min(),
+                                     kInf,
+                                     -kInf,
+                                     kNaN};
+    const SurfaceMapping mapping(-span / 2, span / 2, span / 2, -span / 2, kSide, kSide, ratio);
+    int drawn = 0;
+    for (const double x1 : values) {
+        for (const double y1 : values) {
+            for (const double x2 : values) {
+                for (const double y2 : values) {
+                    const auto segment = mapping.clipSegment(x1, y1, x2, y2);
+                    drawn += segment.has_value() ? 1 : 0;
+                    const QString off = pixelsOffTheArea(segment, ratio);
+                    QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("(%1, %2) to (%3, %4): %5")
+                                                           .arg(x1)
+                                                           .arg(y1)
+                                                           .arg(x2)
+                                                           .arg(y2)
+                                                           .arg(off)));
+                }
+            }
+        }
+    }
+    // Near lines among them are drawn.
+    QVERIFY(drawn > 1000);
 }
 
 QTEST_GUILESS_MAIN(SurfaceMappingTest)

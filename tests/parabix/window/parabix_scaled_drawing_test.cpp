@@ -13,10 +13,11 @@
 #include <cmath>
 
 // The drawing at the screen's resolution. The test runs once for each of
-// QT_SCALE_FACTOR 1, 1.5 and 2: the surface's image has as many device pixels
-// as the screen gives the drawing area, points and lines are one logical
-// pixel wide at their own places on that finer grid, nothing is a logical
-// pixel stretched into a block, and a press repeated changes nothing.
+// QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75, 2, 2.5 and 3: the surface's image has as
+// many device pixels as the screen gives the drawing area, the axes run across
+// all of them, points and lines are one logical pixel wide at their own places
+// on that finer grid, nothing is a logical pixel stretched into a block, and a
+// press repeated changes nothing.
 class ScaledDrawingTest : public QObject {
     Q_OBJECT
 
@@ -233,8 +234,12 @@ void ScaledDrawingTest::screenShowsTheDrawingAfterMinimisingAndResizing() {
     VERIFY_WAITED(waitUntil([&form, larger] { return form.size() == larger; },
                             QStringLiteral("the window to be resized")));
     VERIFY_WAITED(waitUntil(drawingShown, QStringLiteral("the drawing on the resized window")));
-    saveScreenshot(&form, QStringLiteral("parabix_drawing_%1_percent")
-                              .arg(static_cast<int>(std::lround(ratio_ * 100))));
+    // A picture to look at only when asked for: the tests labelled
+    // screenshots take the window's pictures.
+    if (qEnvironmentVariable("SAVE_TEST_PICTURES") == QLatin1String("1")) {
+        saveScreenshot(&form, QStringLiteral("parabix_drawing_%1_percent")
+                                  .arg(static_cast<int>(std::lround(ratio_ * 100))));
+    }
 }
 
 QTEST_MAIN(ScaledDrawingTest)
