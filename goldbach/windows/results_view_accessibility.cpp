@@ -134,12 +134,20 @@ public:
     // QAccessibleInterface
     [[nodiscard]] int childCount() const override { return rowCount(); }
     [[nodiscard]] QAccessibleInterface *child(int index) const override {
-        if (const auto known = rows_.constFind(index); known != rows_.constEnd()) {
-            return QAccessible::accessibleInterface(known.value());
-        }
         const QModelIndex row = modelIndex(index, 0);
         if (!row.isValid()) {
             return nullptr;
+        }
+        if (const auto known = rows_.find(index); known != rows_.end()) {
+            // Unless the model changed while no screen reader listened,
+            // the row made before is still this row.
+            auto *made = static_cast<AccessibleResultsRow *>(
+                QAccessible::accessibleInterface(known.value()));
+            if (made != nullptr && made->index() == row) {
+                return made;
+            }
+            QAccessible::deleteAccessibleInterface(known.value());
+            rows_.erase(known);
         }
         auto *iface = new AccessibleResultsRow(view(), row);
         rows_.insert(index, QAccessible::registerAccessibleInterface(iface));
