@@ -46,6 +46,8 @@ void hear(QAccessibleEvent *event) {
 enum class Step {
     Down,       // the down arrow key
     Up,         // the up arrow key
+    ShiftDown,  // Shift with the down arrow
+    SelectAll,  // Ctrl+A
     PageDown,   // Page Down
     End,        // End
     Home,       // Home
@@ -61,6 +63,12 @@ void take(QAbstractItemView *view, Step step) {
         break;
     case Step::Up:
         QTest::keyClick(view, Qt::Key_Up);
+        break;
+    case Step::ShiftDown:
+        QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+        break;
+    case Step::SelectAll:
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
         break;
     case Step::PageDown:
         QTest::keyClick(view, Qt::Key_PageDown);
@@ -206,6 +214,9 @@ void ResultsAccessibilityTest::heardAsFromAStockList_data() {
     QTest::addColumn<QList<Step>>("steps");
     QTest::newRow("arrow down") << QList<Step>{Step::Down};
     QTest::newRow("arrow down twice, then up") << QList<Step>{Step::Down, Step::Down, Step::Up};
+    // One row is selected at a time, as in a stock list.
+    QTest::newRow("Shift with the arrow down") << QList<Step>{Step::Down, Step::ShiftDown};
+    QTest::newRow("Ctrl+A") << QList<Step>{Step::Down, Step::SelectAll};
     QTest::newRow("Page Down") << QList<Step>{Step::PageDown};
     QTest::newRow("End, then Home") << QList<Step>{Step::End, Step::Home};
     QTest::newRow("a click on a row scrolled into view")
