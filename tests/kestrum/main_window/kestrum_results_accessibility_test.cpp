@@ -3,13 +3,16 @@
 // same lines in the same window; both must send the same accessibility events
 // from the same objects: the row that became current or selected, so that the
 // reader announces the line, and not only the list. Afterwards both tell the
-// reader the same rows selected, out of the same count.
+// reader the same rows selected, out of the same count; and so does a list of
+// 200 million lines.
 
 #include "gui_test_support.h"
 #include "kestrum_application.h"
 #include "kestrum_driver.h"
+#include "results_view.h"
 
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -41,6 +44,23 @@ void hear(QAccessibleEvent *event) {
                  .arg(about != nullptr ? int(about->role()) : -1)
                  .arg(about != nullptr ? about->text(QAccessible::Name) : QString());
 }
+
+// 200 million lines, none of them stored: past the 69.9 million whose pixel
+// height overflows an int.
+constexpr int kManyRows = 200'000'000;
+
+class ComputedLines : public QAbstractListModel {
+public:
+    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : kManyRows;
+    }
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override {
+        if (!index.isValid() || role != Qt::DisplayRole) {
+            return {};
+        }
+        return QStringLiteral(" %1= 3+ %2").arg(index.row()).arg(index.row() - 3);
+    }
+};
 
 // What the user does.
 enum class Step {
@@ -129,6 +149,7 @@ private slots:
     void cleanupTestCase();
     void heardAsFromAStockList_data();
     void heardAsFromAStockList();
+    void readAtAnyLength();
 
 private:
     // Focuses `view` with no row current or selected, takes the steps, and
@@ -239,6 +260,35 @@ void ResultsAccessibilityTest::heardAsFromAStockList() {
         qPrintable(fromStock.join(u'\n')));
     QCOMPARE(fromL1, fromStock);
     QCOMPARE(l1Selection, stockSelection);
+}
+
+void ResultsAccessibilityTest::readAtAnyLength() {
+    ComputedLines lines;
+    kestrum::ResultsView view;
+    view.setModel(&lines);
+    constexpr int row = 150'000'000;
+    const QString line = QStringLiteral(" 150000000= 3+ 149999997");
+
+    listened = &view;
+    heard.clear();
+    view.setCurrentIndex(lines.index(row));
+    listened = nullptr;
+    QCOMPARE(heard.filter(QStringLiteral("event 8005 ")),
+             QStringList{QStringLiteral("event 8005 child %1: role %2 \"%3\"")
+                             .arg(row)
+                             .arg(int(QAccessible::ListItem))
+                             .arg(line)});
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&view);
+    QVERIFY(list != nullptr && list->tableInterface() != nullptr);
+    QCOMPARE(list->childCount(), kManyRows);
+    QCOMPARE(list->tableInterface()->rowCount(), kManyRows);
+    QCOMPARE(list->tableInterface()->selectedRows(), QList<int>{row});
+    QAccessibleInterface *item = list->child(row);
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->text(QAccessible::Name), line);
+    QVERIFY(item->state().selected);
+    QCOMPARE(list->indexOfChild(item), row);
 }
 
 QTEST_MAIN(ResultsAccessibilityTest)
