@@ -12,7 +12,6 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -33,7 +32,8 @@ void BM_Form1SumsOfLimit(benchmark::State &state) {
     kestrum::Form1 form;
     form.Form_Load();
     auto *entry = form.findChild<QLineEdit *>(QStringLiteral("Text1"));
-    const QAbstractItemModel *lines = form.findChild<QListView *>(QStringLiteral("L1"))->model();
+    const QAbstractItemModel *lines =
+        form.findChild<kestrum::ResultsView *>(QStringLiteral("L1"))->model();
     for (auto _ : state) {
         state.PauseTiming();
         button(form, "Command2")->click();

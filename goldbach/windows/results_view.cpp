@@ -1,6 +1,7 @@
 #include "results_view.h"
 
 #include "focus_frame.h"
+#include "results_view_accessibility.h"
 
 #include <QCursor>
 #include <QPaintEvent>
@@ -24,8 +25,9 @@ qint64 floorDiv(qint64 value, qint64 divisor) {
 
 } // namespace
 
-ResultsView::ResultsView(QWidget *parent) : QListView(parent) {
-    setUniformItemSizes(true);
+ResultsView::ResultsView(QWidget *parent) : QAbstractItemView(parent) {
+    installResultsViewAccessibility();
+    setSelectionMode(SingleSelection);
     setVerticalScrollMode(ScrollPerItem);
 }
 
@@ -55,7 +57,7 @@ QModelIndex ResultsView::indexOfRow(qint64 row) const {
     if (model() == nullptr || row < 0 || row >= rowCount()) {
         return {};
     }
-    return model()->index(static_cast<int>(row), modelColumn(), rootIndex());
+    return model()->index(static_cast<int>(row), 0, rootIndex());
 }
 
 std::pair<qint64, qint64> ResultsView::rowsAcross(int top, int bottom) const {
@@ -63,9 +65,13 @@ std::pair<qint64, qint64> ResultsView::rowsAcross(int top, int bottom) const {
     return {topRow() + floorDiv(top, height), topRow() + floorDiv(bottom, height)};
 }
 
+bool ResultsView::isRow(const QModelIndex &index) const {
+    return index.isValid() && index.model() == model() && index.parent() == rootIndex() &&
+           index.column() == 0;
+}
+
 QRect ResultsView::visualRect(const QModelIndex &index) const {
-    if (!index.isValid() || index.model() != model() || index.parent() != rootIndex() ||
-        index.column() != modelColumn()) {
+    if (!isRow(index)) {
         return {};
     }
     const qint64 height = rowHeight();
@@ -111,8 +117,7 @@ void ResultsView::scrollTo(const QModelIndex &index, ScrollHint hint) {
 }
 
 void ResultsView::updateGeometries() {
-    // QAbstractItemView's part only: QListView's would lay out every row.
-    QAbstractItemView::updateGeometries(); // NOLINT(bugprone-parent-virtual-call)
+    QAbstractItemView::updateGeometries();
     const int page = pageRows();
     QScrollBar *bar = verticalScrollBar();
     bar->setSingleStep(1);
@@ -121,57 +126,50 @@ void ResultsView::updateGeometries() {
     horizontalScrollBar()->setRange(0, 0);
 }
 
-void ResultsView::doItemsLayout() {
-    QAbstractItemView::doItemsLayout(); // NOLINT(bugprone-parent-virtual-call)
-}
-
 void ResultsView::reset() {
-    QListView::reset();
+    QAbstractItemView::reset();
     updateGeometries();
 }
 
 void ResultsView::rowsInserted(const QModelIndex &parent, int start, int end) {
-    QAbstractItemView::rowsInserted(parent, start, end); // NOLINT(bugprone-parent-virtual-call)
+    QAbstractItemView::rowsInserted(parent, start, end);
     updateGeometries();
     viewport()->update();
 }
 
 void ResultsView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) {
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
     scheduleDelayedItemsLayout();
-}
-
-void ResultsView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
-                              const QList<int> &roles) {
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
-    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
-    viewport()->update();
 }
 
 void ResultsView::scrollContentsBy(int /*dx*/, int /*dy*/) {
     viewport()->update();
 }
 
-void ResultsView::mouseMoveEvent(QMouseEvent *event) {
-    QAbstractItemView::mouseMoveEvent(event); // NOLINT(bugprone-parent-virtual-call)
+void ResultsView::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+    announceRow(QAccessible::Focus, current);
+    QAbstractItemView::currentChanged(current, previous);
 }
 
-void ResultsView::mouseReleaseEvent(QMouseEvent *event) {
-    QAbstractItemView::mouseReleaseEvent(event); // NOLINT(bugprone-parent-virtual-call)
+void ResultsView::selectionChanged(const QItemSelection &selected,
+                                   const QItemSelection &deselected) {
+    // As a list view does, the first row of each change is announced; with one
+    // row selected at a time, that is the whole change.
+    announceRow(QAccessible::SelectionAdd,
+                selected.isEmpty() ? QModelIndex() : QModelIndex(selected.first().topLeft()));
+    announceRow(QAccessible::SelectionRemove,
+                deselected.isEmpty() ? QModelIndex() : QModelIndex(deselected.first().topLeft()));
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
-void ResultsView::wheelEvent(QWheelEvent *event) {
-    // The scroll bar takes the wheel: a notch scrolls by rows, at most a page.
-    QAbstractItemView::wheelEvent(event); // NOLINT(bugprone-parent-virtual-call)
-}
-
-void ResultsView::timerEvent(QTimerEvent *event) {
-    QAbstractItemView::timerEvent(event); // NOLINT(bugprone-parent-virtual-call)
-}
-
-void ResultsView::resizeEvent(QResizeEvent *event) {
-    QAbstractItemView::resizeEvent(event); // NOLINT(bugprone-parent-virtual-call)
+void ResultsView::announceRow(QAccessible::Event event, const QModelIndex &index) {
+    if (!QAccessible::isActive() || !isRow(index)) {
+        return;
+    }
+    // The row is the accessible child of the same number.
+    QAccessibleEvent update(this, event);
+    update.setChild(index.row());
+    QAccessible::updateAccessibility(&update);
 }
 
 int ResultsView::horizontalOffset() const {
@@ -186,10 +184,6 @@ int ResultsView::verticalOffset() const {
 
 bool ResultsView::isIndexHidden(const QModelIndex & /*index*/) const {
     return false;
-}
-
-QSize ResultsView::viewportSizeHint() const {
-    return QAbstractItemView::viewportSizeHint(); // NOLINT(bugprone-parent-virtual-call)
 }
 
 QModelIndex ResultsView::moveCursor(CursorAction cursorAction,
@@ -250,8 +244,7 @@ QRegion ResultsView::visualRegionForSelection(const QItemSelection &selection) c
     const qint64 height = rowHeight();
     const qint64 shownHeight = viewport()->height();
     for (const QItemSelectionRange &range : selection) {
-        if (range.parent() != rootIndex() || range.left() > modelColumn() ||
-            range.right() < modelColumn()) {
+        if (range.parent() != rootIndex() || range.left() > 0 || range.right() < 0) {
             continue;
         }
         const qint64 top = std::max<qint64>((range.top() - qint64{topRow()}) * height, -1);

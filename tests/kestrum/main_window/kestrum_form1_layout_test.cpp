@@ -7,13 +7,13 @@
 #include "kestrum_driver.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
-#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -328,12 +328,13 @@ void Form1LayoutTest::resultsListIsOneRowWithArrows() {
     KestrumDriver window;
     window.type(QStringLiteral("10"));
     window.click(QStringLiteral("Command1"));
-    QListView *list = window.l1();
+    QAbstractItemView *list = window.l1();
     const int row = list->sizeHintForRow(0);
     QVERIFY(list->viewport()->height() >= row);
     QVERIFY(list->viewport()->height() < 2 * row);
     QVERIFY(QFontMetrics(list->font()).height() <= row);
-    QVERIFY(list->uniformItemSizes());
+    // Every row is as high as the first.
+    QCOMPARE(list->visualRect(list->model()->index(1, 0)).height(), row);
     QCOMPARE(list->verticalScrollMode(), QAbstractItemView::ScrollPerItem);
     QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(list->verticalScrollBar()->isVisible());

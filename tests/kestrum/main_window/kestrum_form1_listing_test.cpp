@@ -7,11 +7,11 @@
 #include "kestrum_driver.h"
 #include "kestrum_entries.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,7 +25,7 @@ const QString kProducts = QStringLiteral("Command3");
 const QString kReset = QStringLiteral("Command2");
 
 // The row of L1 shown at the top of its one-row viewport, -1 if none is.
-int topRow(QListView *list) {
+int topRow(QAbstractItemView *list) {
     // L1 scrolls per item: its scroll bar counts rows.
     const int row = list->verticalScrollBar()->value();
     const QModelIndex index = list->model()->index(row, 0);
@@ -33,7 +33,7 @@ int topRow(QListView *list) {
 }
 
 // Waits until L1 shows this row at its top.
-bool showsAtTop(QListView *list, int row) {
+bool showsAtTop(QAbstractItemView *list, int row) {
     return waitUntil([list, row] { return topRow(list) == row; },
                      QStringLiteral("L1 to show line %1 at its top").arg(row));
 }
@@ -223,7 +223,7 @@ void Form1ListingTest::resultsListStepsThroughLinesWithItsArrows() {
     KestrumDriver window;
     window.type(QStringLiteral("100"));
     window.click(kSums);
-    QListView *list = window.l1();
+    QAbstractItemView *list = window.l1();
     // Like a list box, L1 does not jump to new lines.
     QCOMPARE(topRow(list), 0);
 

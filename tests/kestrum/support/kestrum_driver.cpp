@@ -1,10 +1,10 @@
 #include "kestrum_driver.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,8 +45,8 @@ QLineEdit *KestrumDriver::text1() const {
     return ::control<QLineEdit>(form1_.get(), QStringLiteral("Text1"));
 }
 
-QListView *KestrumDriver::l1() const {
-    return ::control<QListView>(form1_.get(), QStringLiteral("L1"));
+QAbstractItemView *KestrumDriver::l1() const {
+    return ::control<QAbstractItemView>(form1_.get(), QStringLiteral("L1"));
 }
 
 QListWidget *KestrumDriver::list1() const {

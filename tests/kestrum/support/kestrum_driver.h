@@ -11,7 +11,7 @@
 #include <memory>
 
 class QLineEdit;
-class QListView;
+class QAbstractItemView;
 class QListWidget;
 class QPushButton;
 
@@ -28,7 +28,7 @@ public:
 
     [[nodiscard]] kestrum::Form1 *form1() const { return form1_.get(); }
     [[nodiscard]] QLineEdit *text1() const;
-    [[nodiscard]] QListView *l1() const;
+    [[nodiscard]] QAbstractItemView *l1() const;
     [[nodiscard]] QListWidget *list1() const;
     [[nodiscard]] QPushButton *button(const QString &name) const;
     // The control of Form1 with this name, any kind.
