@@ -98,7 +98,8 @@ private:
         }
         const int scrollBarExtent = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         const ClientAreaFit decision = fitClientArea(
-            fullSize_, roomForClientArea(available, frame, clientTopLeft), scrollBarExtent);
+            fullSize_, roomForClientArea(available, frame, clientTopLeft),
+            ScrollBarSize(scrollBarExtent, scrollBarExtent), window_->devicePixelRatio());
         if (decision.fits && scrollArea_ == nullptr) {
             return;
         }

@@ -1,5 +1,6 @@
 #include "window_fit_checks.h"
 
+#include "gui_test_support.h"
 #include "gui_waits.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -36,9 +38,66 @@ QRect uncoveredPart(const QWidget *control) {
 } // namespace
 
 QString screenDescription() {
-    return QStringLiteral("%1_at_%2")
+    const bool framed = qEnvironmentVariable("WINDOW_FIT_FRAMED") == QLatin1String("1");
+    return QStringLiteral("%1_at_%2%3")
         .arg(qEnvironmentVariable("WINDOW_FIT_SCREEN"),
-             qEnvironmentVariable("QT_SCALE_FACTOR").replace(u'.', u'_'));
+             qEnvironmentVariable("QT_SCALE_FACTOR").replace(u'.', u'_'),
+             framed ? QStringLiteral("_with_window_manager") : QString());
+}
+
+void saveFitPictureIfAsked(QWidget *window, const QString &name) {
+    if (qEnvironmentVariable("SAVE_TEST_PICTURES") == QLatin1String("1")) {
+        saveScreenshot(window, name + u'_' + screenDescription());
+    }
+}
+
+void addRowsForThisScreen(const QStringList &windows, const std::vector<ScreenOutcomes> &table) {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<FitOutcome>("outcome");
+    const QString screen = qEnvironmentVariable("WINDOW_FIT_SCREEN");
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
+    for (const ScreenOutcomes &line : table) {
+        if (screen == QLatin1String(line.screen) && scale == QLatin1String(line.scale) &&
+            line.windows.size() == static_cast<size_t>(windows.size())) {
+            for (qsizetype i = 0; i < windows.size(); ++i) {
+                QTest::newRow(qPrintable(windows[i])) << windows[i] << line.windows[i];
+            }
+            return;
+        }
+    }
+    QTest::newRow(qPrintable(QStringLiteral("no outcome for %1 at %2").arg(screen, scale)))
+        << QString() << FitOutcome::Fits;
+}
+
+QStringList outcomeProblems(QWidget *window, FitOutcome expected) {
+    const QScrollArea *area = contentScrollArea(window);
+    if (expected == FitOutcome::Fits) {
+        return area == nullptr ? QStringList()
+                               : QStringList{QStringLiteral("the window scrolls, yet should fit")};
+    }
+    if (area == nullptr) {
+        return {QStringLiteral("the window fits, yet should scroll")};
+    }
+    QStringList problems;
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QScrollBar *across = area->horizontalScrollBar();
+    if (across->isVisible() && frame.right() != available.right()) {
+        problems << QStringLiteral("a horizontal scroll bar (range %1), yet the frame ends "
+                                   "at x %2 of %3")
+                        .arg(across->maximum())
+                        .arg(frame.right())
+                        .arg(available.right());
+    }
+    const QScrollBar *down = area->verticalScrollBar();
+    if (down->isVisible() && frame.bottom() != available.bottom()) {
+        problems << QStringLiteral("a vertical scroll bar (range %1), yet the frame ends "
+                                   "at y %2 of %3")
+                        .arg(down->maximum())
+                        .arg(frame.bottom())
+                        .arg(available.bottom());
+    }
+    return problems;
 }
 
 QScrollArea *contentScrollArea(QWidget *window) {
@@ -146,9 +205,13 @@ QStringList growthProblems(QWidget *window, QSize fullClientSize, bool limited) 
     const QSize asked = (window->screen()->geometry().size() * 2).expandedTo(fullClientSize * 2);
     window->resize(asked);
     QStringList problems;
-    // A limited window stops at its full size, plus the scroll bars it needed.
+    // A limited window stops at its full size, plus the scroll bars it needed
+    // and, at a fractional scale, a pixel that a window manager's steps in
+    // device pixels may take off again.
     const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QSize most = fullClientSize + QSize(bar, bar);
+    const qreal ratio = window->devicePixelRatio();
+    const int step = ratio == std::floor(ratio) ? 0 : 1;
+    const QSize most = fullClientSize + QSize(bar + step, bar + step);
     const auto grown = [&] {
         const QSize now = window->size();
         if (!limited) {
