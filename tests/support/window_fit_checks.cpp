@@ -4,6 +4,7 @@
 #include "gui_waits.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -51,22 +52,52 @@ void saveFitPictureIfAsked(QWidget *window, const QString &name) {
     }
 }
 
-void addRowsForThisScreen(const QStringList &windows, const std::vector<ScreenOutcomes> &table) {
+void addRowsFromReadme(const std::vector<TableColumn> &columns) {
     QTest::addColumn<QString>("window");
     QTest::addColumn<FitOutcome>("outcome");
-    const QString screen = qEnvironmentVariable("WINDOW_FIT_SCREEN");
+    const auto fault = [](const QString &what) {
+        QTest::newRow(qPrintable(what)) << QString() << FitOutcome::Fits;
+    };
+    QFile readme(QStringLiteral(README_PATH));
+    if (!readme.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return fault(QStringLiteral("no README at %1").arg(readme.fileName()));
+    }
+    // "1024x768" is written "1024 × 768" there.
+    const QString screen =
+        qEnvironmentVariable("WINDOW_FIT_SCREEN").replace(u'x', QStringLiteral(" × "));
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
-    for (const ScreenOutcomes &line : table) {
-        if (screen == QLatin1String(line.screen) && scale == QLatin1String(line.scale) &&
-            line.windows.size() == static_cast<size_t>(windows.size())) {
-            for (qsizetype i = 0; i < windows.size(); ++i) {
-                QTest::newRow(qPrintable(windows[i])) << windows[i] << line.windows[i];
+    QStringList header;
+    const QStringList lines = QString::fromUtf8(readme.readAll()).split(u'\n');
+    for (const QString &line : lines) {
+        QStringList cells = line.split(u'|');
+        if (cells.size() < 3) {
+            continue;
+        }
+        // The text before the first bar and after the last one.
+        cells = cells.mid(1, cells.size() - 2);
+        for (QString &cell : cells) {
+            cell = cell.trimmed();
+        }
+        if (cells.size() > 2 && cells[0] == QLatin1String("screen") &&
+            cells[1] == QLatin1String("scale")) {
+            header = cells;
+        } else if (!header.isEmpty() && cells.size() == header.size() && cells[0] == screen &&
+                   cells[1] == scale) {
+            for (const TableColumn &column : columns) {
+                const qsizetype at = header.indexOf(QString::fromUtf8(column.header));
+                const QString word = at < 0 ? QString() : cells[at];
+                if (word != QLatin1String("fits") && word != QLatin1String("scrolls")) {
+                    return fault(QStringLiteral("the README's table has \"%1\" for %2 at %3 on %4")
+                                     .arg(word, QString::fromUtf8(column.header), scale, screen));
+                }
+                QTest::newRow(column.header)
+                    << QString::fromLatin1(column.objectName)
+                    << (word == QLatin1String("fits") ? FitOutcome::Fits : FitOutcome::Scrolls);
             }
             return;
         }
     }
-    QTest::newRow(qPrintable(QStringLiteral("no outcome for %1 at %2").arg(screen, scale)))
-        << QString() << FitOutcome::Fits;
+    fault(QStringLiteral("the README's table has no line for %1 at %2").arg(screen, scale));
 }
 
 QStringList outcomeProblems(QWidget *window, FitOutcome expected) {

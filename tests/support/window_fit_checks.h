@@ -23,18 +23,20 @@ void saveFitPictureIfAsked(QWidget *window, const QString &name);
 enum class FitOutcome { Fits, Scrolls };
 Q_DECLARE_METATYPE(FitOutcome)
 
-// A line of a program's table of outcomes.
-struct ScreenOutcomes {
-    const char *screen;              // as WINDOW_FIT_SCREEN, e.g. "1024x768"
-    const char *scale;               // as QT_SCALE_FACTOR, e.g. "1.25"
-    std::vector<FitOutcome> windows; // in the order the table names them
+// A window as the README's table of outcomes names it in its header.
+struct TableColumn {
+    const char *header;     // e.g. "main window"
+    const char *objectName; // e.g. "Form1"
 };
 
-// Adds one Qt Test row per window, named after it, for the screen and scale
-// factor the test runs on, with the columns "window" (the object name) and
-// "outcome" (FitOutcome). A screen the table lacks gets one row whose window
-// is empty, for the test to fail on.
-void addRowsForThisScreen(const QStringList &windows, const std::vector<ScreenOutcomes> &table);
+// Reads the README's table of outcomes ("| screen | scale | main window |
+// ...") and adds one Qt Test row per window of `columns`, named after its
+// header, for the screen and scale factor the test runs on, with the columns
+// "window" (the object name) and "outcome" (FitOutcome). Where the table
+// lacks the screen or a window, or holds another word than "fits" or
+// "scrolls", one row named after the fault has an empty window, for the test
+// to fail on.
+void addRowsFromReadme(const std::vector<TableColumn> &columns);
 
 // A window that fits has no scroll area; one that scrolls has one, and shows
 // a scroll bar only across an axis on which the frame reaches the far edge of

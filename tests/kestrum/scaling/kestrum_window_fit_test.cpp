@@ -1,7 +1,7 @@
 // Kestrum's three windows on the screen the test runs on (see CMakeLists.txt
-// for the screen sizes and scale factors): each fits or scrolls as the table
-// below (the README's) says, and lies inside the available area, as large as
-// it allows; a window that scrolls shows a scroll bar only where a larger one
+// for the screen sizes and scale factors): each fits or scrolls as the
+// README's table says, and lies inside the available area, as large as it
+// allows; a window that scrolls shows a scroll bar only where a larger one
 // would too, with every control at its place and reached and shown whole by
 // Tab; one that fits stays fixed in size.
 
@@ -103,30 +103,13 @@ QSize KestrumWindowFitTest::fullClientSize(QWidget *shown, const WindowCase &c) 
 }
 
 void KestrumWindowFitTest::windowFitsItsScreen_data() {
-    constexpr FitOutcome fits = FitOutcome::Fits;
-    constexpr FitOutcome scrolls = FitOutcome::Scrolls;
-    // clang-format off
-    addRowsForThisScreen({"Form1", "Form3", "Form2"}, {
-        {"1024x768",  "1",    {fits,    fits,    fits}},
-        {"1024x768",  "1.25", {scrolls, fits,    fits}},
-        {"1024x768",  "1.5",  {scrolls, fits,    fits}},
-        {"1024x768",  "1.75", {scrolls, fits,    fits}},
-        {"1024x768",  "2",    {scrolls, fits,    scrolls}},
-        {"1366x768",  "1",    {fits,    fits,    fits}},
-        {"1366x768",  "1.25", {scrolls, fits,    fits}},
-        {"1366x768",  "1.5",  {scrolls, fits,    fits}},
-        {"1366x768",  "2",    {scrolls, fits,    scrolls}},
-        {"1280x1024", "1",    {fits,    fits,    fits}},
-        {"1280x1024", "2",    {scrolls, fits,    fits}},
-        {"640x480",   "2",    {scrolls, scrolls, scrolls}},
-    });
-    // clang-format on
+    addRowsFromReadme({{"main window", "Form1"}, {"Help", "Form3"}, {"About", "Form2"}});
 }
 
 void KestrumWindowFitTest::windowFitsItsScreen() {
     QFETCH(QString, window);
     QFETCH(FitOutcome, outcome);
-    QVERIFY2(!window.isEmpty(), "the table has no outcome for this screen and scale");
+    QVERIFY2(!window.isEmpty(), "no outcome from the README's table");
     const WindowCase &c = windowCase(window);
     QWidget *shown = open(window);
     QVERIFY(shown != nullptr);

@@ -1,9 +1,9 @@
 // Parabix's window on the screen the test runs on (see CMakeLists.txt for the
-// screen sizes and scale factors): it fits or scrolls as the table below (the
-// README's) says, and lies inside the available area, as large as it allows;
-// when it scrolls it shows a scroll bar only where a larger window would too,
-// with every control at its place and reached and shown whole by Tab, and it
-// can be made as large as the user likes; when it fits it opens as it is.
+// screen sizes and scale factors): it fits or scrolls as the README's table
+// says, and lies inside the available area, as large as it allows; when it
+// scrolls it shows a scroll bar only where a larger window would too, with
+// every control at its place and reached and shown whole by Tab, and it can be
+// made as large as the user likes; when it fits it opens as it is.
 
 #include "form1.h"
 #include "gui_test_support.h"
@@ -29,30 +29,13 @@ private slots:
 };
 
 void ParabixWindowFitTest::windowFitsItsScreen_data() {
-    constexpr FitOutcome fits = FitOutcome::Fits;
-    constexpr FitOutcome scrolls = FitOutcome::Scrolls;
-    // clang-format off
-    addRowsForThisScreen({"Form1"}, {
-        {"1024x768",  "1",    {fits}},
-        {"1024x768",  "1.25", {fits}},
-        {"1024x768",  "1.5",  {fits}},
-        {"1024x768",  "1.75", {fits}},
-        {"1024x768",  "2",    {fits}},
-        {"1366x768",  "1",    {fits}},
-        {"1366x768",  "1.25", {fits}},
-        {"1366x768",  "1.5",  {fits}},
-        {"1366x768",  "2",    {fits}},
-        {"1280x1024", "1",    {fits}},
-        {"1280x1024", "2",    {fits}},
-        {"640x480",   "2",    {scrolls}},
-    });
-    // clang-format on
+    addRowsFromReadme({{"Parabix", "Form1"}});
 }
 
 void ParabixWindowFitTest::windowFitsItsScreen() {
     QFETCH(FitOutcome, outcome);
     QFETCH(QString, window);
-    QVERIFY2(!window.isEmpty(), "the table has no outcome for this screen and scale");
+    QVERIFY2(!window.isEmpty(), "no outcome from the README's table");
     ParabixDriver driver;
     QWidget *form = &driver.form();
     saveFitPictureIfAsked(form, QStringLiteral("fit_parabix_form1"));
