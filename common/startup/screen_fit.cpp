@@ -64,6 +64,8 @@ public:
             layout->activate();
         }
         fullSize_ = window->size();
+        minimumSize_ = window->minimumSize();
+        maximumSize_ = window->maximumSize();
         window->installEventFilter(this);
         fit(expectedFrame(window));
     }
@@ -100,7 +102,15 @@ private:
         const ClientAreaFit decision = fitClientArea(
             fullSize_, roomForClientArea(available, frame, clientTopLeft),
             ScrollBarSize(scrollBarExtent, scrollBarExtent), window_->devicePixelRatio());
-        if (decision.fits && scrollArea_ == nullptr) {
+        if (decision.fits) {
+            if (scrollArea_ != nullptr) {
+                // The assumed frame was larger than the real one.
+                takeContentOutOfScrollArea();
+                window_->resize(fullSize_);
+                if (!clientOffset_) {
+                    keepFrameInside(available, frame, fullSize_);
+                }
+            }
             return;
         }
         if (scrollArea_ == nullptr) {
@@ -143,6 +153,7 @@ private:
             // The menu bar stays above the scroll area.
             scrollArea_->setWidget(mainWindow->takeCentralWidget());
             mainWindow->setCentralWidget(scrollArea_);
+            sizeConstraint_ = mainWindow->layout()->sizeConstraint();
             mainWindow->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         } else {
             const auto controls = window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -168,8 +179,38 @@ private:
         if (focused != nullptr) {
             focused->setFocus();
         }
-        connect(qApp, &QApplication::focusChanged, this,
-                [this](QWidget *, QWidget *now) { showFocusedControl(now); });
+        followFocus_ = connect(qApp, &QApplication::focusChanged, this,
+                               [this](QWidget *, QWidget *now) { showFocusedControl(now); });
+    }
+
+    // Undoes putContentInScrollArea(): the content goes back into the window
+    // as it was, with its own least and largest size.
+    void takeContentOutOfScrollArea() {
+        disconnect(followFocus_);
+        QWidget *focused = window_->focusWidget();
+        QWidget *content = scrollArea_->takeWidget();
+        if (auto *mainWindow = qobject_cast<QMainWindow *>(window_)) {
+            // Deletes the scroll area.
+            mainWindow->setCentralWidget(content);
+            content->show();
+            mainWindow->layout()->setSizeConstraint(sizeConstraint_);
+        } else {
+            const auto controls = content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            for (QWidget *control : controls) {
+                const bool hidden = control->isHidden();
+                control->setParent(window_);
+                control->setVisible(!hidden);
+            }
+            delete window_->layout();
+            delete scrollArea_;
+            delete content;
+        }
+        scrollArea_ = nullptr;
+        window_->setMinimumSize(minimumSize_);
+        window_->setMaximumSize(maximumSize_);
+        if (focused != nullptr) {
+            focused->setFocus();
+        }
     }
 
     // Scrolls the whole control into view when the keyboard or the program
@@ -194,7 +235,11 @@ private:
     WindowGrowth growth_;
     std::optional<QPoint> clientOffset_;
     QSize fullSize_;
+    QSize minimumSize_;
+    QSize maximumSize_;
+    QLayout::SizeConstraint sizeConstraint_ = QLayout::SetDefaultConstraint;
     QScrollArea *scrollArea_ = nullptr;
+    QMetaObject::Connection followFocus_;
     bool fittedToRealFrame_ = false;
 };
 
