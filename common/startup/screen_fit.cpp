@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -98,10 +97,9 @@ private:
         if (clientOffset_) {
             clientTopLeft = screen->geometry().topLeft() + *clientOffset_;
         }
-        const int scrollBarExtent = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        const ClientAreaFit decision = fitClientArea(
-            fullSize_, roomForClientArea(available, frame, clientTopLeft),
-            ScrollBarSize(scrollBarExtent, scrollBarExtent), window_->devicePixelRatio());
+        const ClientAreaFit decision =
+            fitClientArea(fullSize_, roomForClientArea(available, frame, clientTopLeft),
+                          scrollBarSize(), window_->devicePixelRatio());
         if (decision.fits) {
             if (scrollArea_ != nullptr) {
                 // The assumed frame was larger than the real one.
@@ -123,6 +121,22 @@ private:
         if (!clientOffset_) {
             keepFrameInside(available, frame, decision.size);
         }
+    }
+
+    // The room the scroll bars take in this window: a scroll area lays them
+    // out at their size hints, which the style (or a style sheet) may make
+    // thicker than its plain scroll bar extent.
+    ScrollBarSize scrollBarSize() const {
+        if (scrollArea_ != nullptr) {
+            return scrollBarSizeOf(scrollArea_);
+        }
+        const QScrollArea probe(window_);
+        return scrollBarSizeOf(&probe);
+    }
+
+    static ScrollBarSize scrollBarSizeOf(const QScrollArea *area) {
+        return {area->verticalScrollBar()->sizeHint().width(),
+                area->horizontalScrollBar()->sizeHint().height()};
     }
 
     // Moves the window as little as possible for its frame to lie inside
