@@ -202,22 +202,25 @@ private:
     void takeContentOutOfScrollArea() {
         disconnect(followFocus_);
         QWidget *focused = window_->focusWidget();
-        QWidget *content = scrollArea_->takeWidget();
         if (auto *mainWindow = qobject_cast<QMainWindow *>(window_)) {
+            QWidget *content = scrollArea_->takeWidget();
             // Deletes the scroll area.
             mainWindow->setCentralWidget(content);
             content->show();
             mainWindow->layout()->setSizeConstraint(sizeConstraint_);
         } else {
-            const auto controls = content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            // Moved while the content is still in the window, which keeps
+            // the keyboard order.
+            const auto controls =
+                scrollArea_->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
             for (QWidget *control : controls) {
                 const bool hidden = control->isHidden();
                 control->setParent(window_);
                 control->setVisible(!hidden);
             }
             delete window_->layout();
+            // With the emptied content.
             delete scrollArea_;
-            delete content;
         }
         scrollArea_ = nullptr;
         window_->setMinimumSize(minimumSize_);
