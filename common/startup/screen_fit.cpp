@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -64,6 +63,8 @@ public:
             layout->activate();
         }
         fullSize_ = window->size();
+        minimumSize_ = window->minimumSize();
+        maximumSize_ = window->maximumSize();
         window->installEventFilter(this);
         fit(expectedFrame(window));
     }
@@ -96,10 +97,18 @@ private:
         if (clientOffset_) {
             clientTopLeft = screen->geometry().topLeft() + *clientOffset_;
         }
-        const int scrollBarExtent = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        const ClientAreaFit decision = fitClientArea(
-            fullSize_, roomForClientArea(available, frame, clientTopLeft), scrollBarExtent);
-        if (decision.fits && scrollArea_ == nullptr) {
+        const ClientAreaFit decision =
+            fitClientArea(fullSize_, roomForClientArea(available, frame, clientTopLeft),
+                          scrollBarSize(), window_->devicePixelRatio());
+        if (decision.fits) {
+            if (scrollArea_ != nullptr) {
+                // The assumed frame was larger than the real one.
+                takeContentOutOfScrollArea();
+                window_->resize(fullSize_);
+                if (!clientOffset_) {
+                    keepFrameInside(available, frame, fullSize_);
+                }
+            }
             return;
         }
         if (scrollArea_ == nullptr) {
@@ -112,6 +121,22 @@ private:
         if (!clientOffset_) {
             keepFrameInside(available, frame, decision.size);
         }
+    }
+
+    // The room the scroll bars take in this window: a scroll area lays them
+    // out at their size hints, which the style (or a style sheet) may make
+    // thicker than its plain scroll bar extent.
+    ScrollBarSize scrollBarSize() const {
+        if (scrollArea_ != nullptr) {
+            return scrollBarSizeOf(scrollArea_);
+        }
+        const QScrollArea probe(window_);
+        return scrollBarSizeOf(&probe);
+    }
+
+    static ScrollBarSize scrollBarSizeOf(const QScrollArea *area) {
+        return {area->verticalScrollBar()->sizeHint().width(),
+                area->horizontalScrollBar()->sizeHint().height()};
     }
 
     // Moves the window as little as possible for its frame to lie inside
@@ -142,6 +167,7 @@ private:
             // The menu bar stays above the scroll area.
             scrollArea_->setWidget(mainWindow->takeCentralWidget());
             mainWindow->setCentralWidget(scrollArea_);
+            sizeConstraint_ = mainWindow->layout()->sizeConstraint();
             mainWindow->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         } else {
             const auto controls = window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -167,8 +193,41 @@ private:
         if (focused != nullptr) {
             focused->setFocus();
         }
-        connect(qApp, &QApplication::focusChanged, this,
-                [this](QWidget *, QWidget *now) { showFocusedControl(now); });
+        followFocus_ = connect(qApp, &QApplication::focusChanged, this,
+                               [this](QWidget *, QWidget *now) { showFocusedControl(now); });
+    }
+
+    // Undoes putContentInScrollArea(): the content goes back into the window
+    // as it was, with its own least and largest size.
+    void takeContentOutOfScrollArea() {
+        disconnect(followFocus_);
+        QWidget *focused = window_->focusWidget();
+        if (auto *mainWindow = qobject_cast<QMainWindow *>(window_)) {
+            QWidget *content = scrollArea_->takeWidget();
+            // Deletes the scroll area.
+            mainWindow->setCentralWidget(content);
+            content->show();
+            mainWindow->layout()->setSizeConstraint(sizeConstraint_);
+        } else {
+            // Moved while the content is still in the window, which keeps
+            // the keyboard order.
+            const auto controls =
+                scrollArea_->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            for (QWidget *control : controls) {
+                const bool hidden = control->isHidden();
+                control->setParent(window_);
+                control->setVisible(!hidden);
+            }
+            delete window_->layout();
+            // With the emptied content.
+            delete scrollArea_;
+        }
+        scrollArea_ = nullptr;
+        window_->setMinimumSize(minimumSize_);
+        window_->setMaximumSize(maximumSize_);
+        if (focused != nullptr) {
+            focused->setFocus();
+        }
     }
 
     // Scrolls the whole control into view when the keyboard or the program
@@ -193,7 +252,11 @@ private:
     WindowGrowth growth_;
     std::optional<QPoint> clientOffset_;
     QSize fullSize_;
+    QSize minimumSize_;
+    QSize maximumSize_;
+    QLayout::SizeConstraint sizeConstraint_ = QLayout::SetDefaultConstraint;
     QScrollArea *scrollArea_ = nullptr;
+    QMetaObject::Connection followFocus_;
     bool fittedToRealFrame_ = false;
 };
 

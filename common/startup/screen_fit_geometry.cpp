@@ -1,6 +1,7 @@
 #include "screen_fit_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 QSize roomForClientArea(QRect available, QMargins frame, std::optional<QPoint> clientTopLeft) {
     const int left = std::max(clientTopLeft ? clientTopLeft->x() : available.left() + frame.left(),
@@ -12,18 +13,41 @@ QSize roomForClientArea(QRect available, QMargins frame, std::optional<QPoint> c
     return {std::max(width, 1), std::max(height, 1)};
 }
 
-ClientAreaFit fitClientArea(QSize full, QSize room, int scrollBarExtent) {
+namespace {
+
+int keptLength(int wanted, qreal devicePixelRatio) {
+    const long step = std::max(1L, std::lround(devicePixelRatio));
+    for (int length = wanted;; ++length) {
+        // The least a window manager can leave of it: one step, less a pixel.
+        const long least = std::lround(length * devicePixelRatio) - (step - 1);
+        if (std::lround(static_cast<qreal>(least) / devicePixelRatio) >= wanted) {
+            return length;
+        }
+    }
+}
+
+} // namespace
+
+QSize keptWindowSize(QSize wanted, qreal devicePixelRatio) {
+    return {keptLength(wanted.width(), devicePixelRatio),
+            keptLength(wanted.height(), devicePixelRatio)};
+}
+
+ClientAreaFit fitClientArea(QSize full, QSize room, ScrollBarSize scrollBars,
+                            qreal devicePixelRatio) {
     bool needsVertical = full.height() > room.height();
     bool needsHorizontal = full.width() > room.width();
     if (needsVertical && !needsHorizontal) {
-        needsHorizontal = full.width() + scrollBarExtent > room.width();
+        needsHorizontal = full.width() + scrollBars.width() > room.width();
     } else if (needsHorizontal && !needsVertical) {
-        needsVertical = full.height() + scrollBarExtent > room.height();
+        needsVertical = full.height() + scrollBars.height() > room.height();
     }
     if (!needsVertical && !needsHorizontal) {
         return {true, full, full};
     }
-    const QSize largest(full.width() + (needsVertical ? scrollBarExtent : 0),
-                        full.height() + (needsHorizontal ? scrollBarExtent : 0));
+    const QSize largest =
+        keptWindowSize(QSize(full.width() + (needsVertical ? scrollBars.width() : 0),
+                             full.height() + (needsHorizontal ? scrollBars.height() : 0)),
+                       devicePixelRatio);
     return {false, largest.boundedTo(room), largest};
 }

@@ -1,8 +1,10 @@
 #include "window_fit_checks.h"
 
+#include "gui_test_support.h"
 #include "gui_waits.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -36,9 +39,96 @@ QRect uncoveredPart(const QWidget *control) {
 } // namespace
 
 QString screenDescription() {
-    return QStringLiteral("%1_at_%2")
+    const bool framed = qEnvironmentVariable("WINDOW_FIT_FRAMED") == QLatin1String("1");
+    return QStringLiteral("%1_at_%2%3")
         .arg(qEnvironmentVariable("WINDOW_FIT_SCREEN"),
-             qEnvironmentVariable("QT_SCALE_FACTOR").replace(u'.', u'_'));
+             qEnvironmentVariable("QT_SCALE_FACTOR").replace(u'.', u'_'),
+             framed ? QStringLiteral("_with_window_manager") : QString());
+}
+
+void saveFitPictureIfAsked(QWidget *window, const QString &name) {
+    if (qEnvironmentVariable("SAVE_TEST_PICTURES") == QLatin1String("1")) {
+        saveScreenshot(window, name + u'_' + screenDescription());
+    }
+}
+
+void addRowsFromReadme(const std::vector<TableColumn> &columns) {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<FitOutcome>("outcome");
+    const auto fault = [](const QString &what) {
+        QTest::newRow(qPrintable(what)) << QString() << FitOutcome::Fits;
+    };
+    QFile readme(QStringLiteral(README_PATH));
+    if (!readme.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return fault(QStringLiteral("no README at %1").arg(readme.fileName()));
+    }
+    // "1024x768" is written "1024 × 768" there.
+    const QString screen =
+        qEnvironmentVariable("WINDOW_FIT_SCREEN").replace(u'x', QStringLiteral(" × "));
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
+    QStringList header;
+    const QStringList lines = QString::fromUtf8(readme.readAll()).split(u'\n');
+    for (const QString &line : lines) {
+        QStringList cells = line.split(u'|');
+        if (cells.size() < 3) {
+            continue;
+        }
+        // The text before the first bar and after the last one.
+        cells = cells.mid(1, cells.size() - 2);
+        for (QString &cell : cells) {
+            cell = cell.trimmed();
+        }
+        if (cells.size() > 2 && cells[0] == QLatin1String("screen") &&
+            cells[1] == QLatin1String("scale")) {
+            header = cells;
+        } else if (!header.isEmpty() && cells.size() == header.size() && cells[0] == screen &&
+                   cells[1] == scale) {
+            for (const TableColumn &column : columns) {
+                const qsizetype at = header.indexOf(QString::fromUtf8(column.header));
+                const QString word = at < 0 ? QString() : cells[at];
+                if (word != QLatin1String("fits") && word != QLatin1String("scrolls")) {
+                    return fault(QStringLiteral("the README's table has \"%1\" for %2 at %3 on %4")
+                                     .arg(word, QString::fromUtf8(column.header), scale, screen));
+                }
+                QTest::newRow(column.header)
+                    << QString::fromLatin1(column.objectName)
+                    << (word == QLatin1String("fits") ? FitOutcome::Fits : FitOutcome::Scrolls);
+            }
+            return;
+        }
+    }
+    fault(QStringLiteral("the README's table has no line for %1 at %2").arg(screen, scale));
+}
+
+QStringList outcomeProblems(QWidget *window, FitOutcome expected) {
+    const QScrollArea *area = contentScrollArea(window);
+    if (expected == FitOutcome::Fits) {
+        return area == nullptr ? QStringList()
+                               : QStringList{QStringLiteral("the window scrolls, yet should fit")};
+    }
+    if (area == nullptr) {
+        return {QStringLiteral("the window fits, yet should scroll")};
+    }
+    QStringList problems;
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QScrollBar *across = area->horizontalScrollBar();
+    if (across->isVisible() && frame.right() != available.right()) {
+        problems << QStringLiteral("a horizontal scroll bar (range %1), yet the frame ends "
+                                   "at x %2 of %3")
+                        .arg(across->maximum())
+                        .arg(frame.right())
+                        .arg(available.right());
+    }
+    const QScrollBar *down = area->verticalScrollBar();
+    if (down->isVisible() && frame.bottom() != available.bottom()) {
+        problems << QStringLiteral("a vertical scroll bar (range %1), yet the frame ends "
+                                   "at y %2 of %3")
+                        .arg(down->maximum())
+                        .arg(frame.bottom())
+                        .arg(available.bottom());
+    }
+    return problems;
 }
 
 QScrollArea *contentScrollArea(QWidget *window) {
@@ -146,9 +236,13 @@ QStringList growthProblems(QWidget *window, QSize fullClientSize, bool limited) 
     const QSize asked = (window->screen()->geometry().size() * 2).expandedTo(fullClientSize * 2);
     window->resize(asked);
     QStringList problems;
-    // A limited window stops at its full size, plus the scroll bars it needed.
+    // A limited window stops at its full size, plus the scroll bars it needed
+    // and, at a fractional scale, a pixel that a window manager's steps in
+    // device pixels may take off again.
     const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QSize most = fullClientSize + QSize(bar, bar);
+    const qreal ratio = window->devicePixelRatio();
+    const int step = ratio == std::floor(ratio) ? 0 : 1;
+    const QSize most = fullClientSize + QSize(bar + step, bar + step);
     const auto grown = [&] {
         const QSize now = window->size();
         if (!limited) {

@@ -1,6 +1,6 @@
 // How a window's client area fits the room on its screen: the room left by
-// the frame (and a stored position), and the size and largest size of a
-// window that scrolls.
+// the frame (and a stored position), the size and largest size of a window
+// that scrolls, and the sizes a window keeps at a fractional scale.
 
 #include "screen_fit_geometry.h"
 
@@ -14,6 +14,8 @@ private slots:
     void roomForClientArea();
     void fitClientArea_data();
     void fitClientArea();
+    void keptWindowSize_data();
+    void keptWindowSize();
 };
 
 void ScreenFitGeometryTest::roomForClientArea_data() {
@@ -54,37 +56,73 @@ void ScreenFitGeometryTest::roomForClientArea() {
 void ScreenFitGeometryTest::fitClientArea_data() {
     QTest::addColumn<QSize>("full");
     QTest::addColumn<QSize>("room");
+    QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("fits");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QSize>("largest");
 
     const QSize full(472, 650);
-    QTest::newRow("fits with room to spare") << full << QSize(1024, 768) << true << full << full;
-    QTest::newRow("fits exactly") << full << full << true << full << full;
+    QTest::newRow("fits with room to spare")
+        << full << QSize(1024, 768) << 1.0 << true << full << full;
+    QTest::newRow("fits exactly") << full << full << 1.0 << true << full << full;
+    QTest::newRow("fits exactly at 1.5: as it is") << full << full << 1.5 << true << full << full;
     QTest::newRow("too tall: the vertical bar is added to the width")
-        << full << QSize(819, 614) << false << QSize(488, 614) << QSize(488, 650);
+        << full << QSize(819, 614) << 1.0 << false << QSize(488, 614) << QSize(488, 650);
     QTest::newRow("too tall, and no room for the bar: both bars")
-        << full << QSize(480, 600) << false << QSize(480, 600) << QSize(488, 666);
+        << full << QSize(480, 600) << 1.0 << false << QSize(480, 600) << QSize(488, 666);
     QTest::newRow("one pixel too tall")
-        << full << QSize(1024, 649) << false << QSize(488, 649) << QSize(488, 650);
+        << full << QSize(1024, 649) << 1.0 << false << QSize(488, 649) << QSize(488, 650);
     QTest::newRow("too wide: the horizontal bar is added to the height")
-        << full << QSize(400, 768) << false << QSize(400, 666) << QSize(472, 666);
+        << full << QSize(400, 768) << 1.0 << false << QSize(400, 666) << QSize(472, 666);
     QTest::newRow("too wide, and no room for the bar: both bars")
-        << full << QSize(400, 660) << false << QSize(400, 660) << QSize(488, 666);
+        << full << QSize(400, 660) << 1.0 << false << QSize(400, 660) << QSize(488, 666);
     QTest::newRow("too large both ways")
-        << full << QSize(320, 240) << false << QSize(320, 240) << QSize(488, 666);
+        << full << QSize(320, 240) << 1.0 << false << QSize(320, 240) << QSize(488, 666);
+    QTest::newRow("too tall at 1.5: a pixel more each way for the steps")
+        << full << QSize(683, 496) << 1.5 << false << QSize(489, 496) << QSize(489, 651);
+    QTest::newRow("too tall at 2: no more")
+        << full << QSize(512, 384) << 2.0 << false << QSize(488, 384) << QSize(488, 650);
+    QTest::newRow("too tall at 1.5, the room a pixel short of the steps")
+        << full << QSize(488, 496) << 1.5 << false << QSize(488, 496) << QSize(489, 651);
 }
 
 void ScreenFitGeometryTest::fitClientArea() {
     QFETCH(QSize, full);
     QFETCH(QSize, room);
+    QFETCH(qreal, ratio);
     QFETCH(bool, fits);
     QFETCH(QSize, size);
     QFETCH(QSize, largest);
-    const ClientAreaFit fit = ::fitClientArea(full, room, 16);
+    const ClientAreaFit fit = ::fitClientArea(full, room, ScrollBarSize(16, 16), ratio);
     QCOMPARE(fit.fits, fits);
     QCOMPARE(fit.size, size);
     QCOMPARE(fit.largest, largest);
+}
+
+void ScreenFitGeometryTest::keptWindowSize_data() {
+    QTest::addColumn<int>("wanted");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("kept");
+
+    // Device pixels: the size times the ratio, rounded; a step of 2 at 1.5,
+    // 1.75 and 2 may take one of them off.
+    QTest::newRow("at 1: as it is") << 486 << 1.0 << 486;
+    QTest::newRow("at 1.25, steps of one pixel: as it is") << 486 << 1.25 << 486;
+    QTest::newRow("at 1.5, 729 device pixels, 728 read back as 485: one more") << 486 << 1.5 << 487;
+    QTest::newRow("at 1.5, 728 device pixels, 727 still 485") << 485 << 1.5 << 485;
+    QTest::newRow("at 1.5, 963 device pixels: one more") << 642 << 1.5 << 643;
+    QTest::newRow("at 1.75, 851 device pixels, 850 still 486") << 486 << 1.75 << 486;
+    QTest::newRow("at 1.75, 700 device pixels, 699 read back as 399: one more")
+        << 400 << 1.75 << 401;
+    QTest::newRow("at 2: as it is") << 486 << 2.0 << 486;
+}
+
+void ScreenFitGeometryTest::keptWindowSize() {
+    QFETCH(int, wanted);
+    QFETCH(qreal, ratio);
+    QFETCH(int, kept);
+    QCOMPARE(::keptWindowSize(QSize(wanted, 300), ratio).width(), kept);
+    QCOMPARE(::keptWindowSize(QSize(300, wanted), ratio).height(), kept);
 }
 
 QTEST_GUILESS_MAIN(ScreenFitGeometryTest)

@@ -1,8 +1,9 @@
 // Kestrum's three windows on the screen the test runs on (see CMakeLists.txt
-// for the screen sizes and scale factors): each lies inside the available
-// area, as large as it allows; a window that does not fit scrolls, with every
-// control at its place and reached and shown whole by Tab; one that fits stays
-// fixed in size.
+// for the screen sizes and scale factors): each fits or scrolls as the
+// README's table says, and lies inside the available area, as large as it
+// allows; a window that scrolls shows a scroll bar only where a larger one
+// would too, with every control at its place and reached and shown whole by
+// Tab; one that fits stays fixed in size.
 
 #include "gui_test_support.h"
 #include "kestrum_application.h"
@@ -102,23 +103,22 @@ QSize KestrumWindowFitTest::fullClientSize(QWidget *shown, const WindowCase &c) 
 }
 
 void KestrumWindowFitTest::windowFitsItsScreen_data() {
-    QTest::addColumn<QString>("window");
-    QTest::newRow("main window") << "Form1";
-    QTest::newRow("Help") << "Form3";
-    QTest::newRow("About") << "Form2";
+    addRowsFromReadme({{"main window", "Form1"}, {"Help", "Form3"}, {"About", "Form2"}});
 }
 
 void KestrumWindowFitTest::windowFitsItsScreen() {
     QFETCH(QString, window);
+    QFETCH(FitOutcome, outcome);
+    QVERIFY2(!window.isEmpty(), "no outcome from the README's table");
     const WindowCase &c = windowCase(window);
     QWidget *shown = open(window);
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->objectName(), window);
-    saveScreenshot(shown,
-                   QStringLiteral("fit_kestrum_%1_%2").arg(window.toLower(), screenDescription()));
+    saveFitPictureIfAsked(shown, QStringLiteral("fit_kestrum_%1").arg(window.toLower()));
 
     const QSize full = fullClientSize(shown, c);
-    QStringList problems = frameProblems(shown, full);
+    QStringList problems = outcomeProblems(shown, outcome);
+    problems << frameProblems(shown, full);
     problems << openingViewProblems(shown);
     for (const PlacedControl &placed : c.controls) {
         const auto *control = shown->findChild<QWidget *>(QString::fromLatin1(placed.name));

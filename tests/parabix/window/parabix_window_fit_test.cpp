@@ -1,8 +1,9 @@
 // Parabix's window on the screen the test runs on (see CMakeLists.txt for the
-// screen sizes and scale factors): it lies inside the available area, as large
-// as it allows; when it does not fit it scrolls, with every control at its
-// place and reached and shown whole by Tab, and it can be made as large as the
-// user likes; when it fits it opens as it is.
+// screen sizes and scale factors): it fits or scrolls as the README's table
+// says, and lies inside the available area, as large as it allows; when it
+// scrolls it shows a scroll bar only where a larger window would too, with
+// every control at its place and reached and shown whole by Tab, and it can be
+// made as large as the user likes; when it fits it opens as it is.
 
 #include "form1.h"
 #include "gui_test_support.h"
@@ -22,17 +23,26 @@ class ParabixWindowFitTest : public QObject {
 
 private slots:
     void initTestCase() { parabix::setUpParabixApplication(*qApp); }
+    void windowFitsItsScreen_data();
     void windowFitsItsScreen();
     void plotsFromTheKeyboardWhereverScrolled();
 };
 
+void ParabixWindowFitTest::windowFitsItsScreen_data() {
+    addRowsFromReadme({{"Parabix", "Form1"}});
+}
+
 void ParabixWindowFitTest::windowFitsItsScreen() {
-    ParabixDriver window;
-    QWidget *form = &window.form();
-    saveScreenshot(form, QStringLiteral("fit_parabix_form1_%1").arg(screenDescription()));
+    QFETCH(FitOutcome, outcome);
+    QFETCH(QString, window);
+    QVERIFY2(!window.isEmpty(), "no outcome from the README's table");
+    ParabixDriver driver;
+    QWidget *form = &driver.form();
+    saveFitPictureIfAsked(form, QStringLiteral("fit_parabix_form1"));
 
     const QSize full = pixelsFromTwips(QRect(0, 0, 5250, 3540)).size();
-    QStringList problems = frameProblems(form, full);
+    QStringList problems = outcomeProblems(form, outcome);
+    problems << frameProblems(form, full);
     problems << openingViewProblems(form);
     const struct {
         const char *name;
