@@ -81,8 +81,21 @@ QString saveScreenshot(QWidget *window, const QString &name) {
     const QString dir = QStringLiteral(SCREENSHOT_DIR);
     QDir().mkpath(dir);
     QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
-    window->grab().save(path);
+    if (!window->grab().save(path)) {
+        QTest::qFail(qPrintable(QStringLiteral("could not save ") + path), __FILE__, __LINE__);
+        return {};
+    }
     return path;
+}
+
+bool testPicturesAsked() {
+    return qEnvironmentVariable("SAVE_TEST_PICTURES") == QLatin1String("1");
+}
+
+void saveScreenshotIfAsked(QWidget *window, const QString &name) {
+    if (testPicturesAsked()) {
+        saveScreenshot(window, name);
+    }
 }
 
 MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, const QString &what) {

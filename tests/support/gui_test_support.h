@@ -49,8 +49,16 @@ void sendCloseFromTitleBar(QWidget *window);
 std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fallback);
 
 // Saves what the window shows (client area, menu bar included) as
-// <build folder>/screenshots/<name>.png and returns the file's path.
+// <build folder>/screenshots/<name>.png and returns the file's path; a save
+// that fails fails the current test and returns an empty path.
 QString saveScreenshot(QWidget *window, const QString &name);
+
+// Whether a test outside those labelled `screenshots` is asked to save its
+// pictures too: SAVE_TEST_PICTURES=1 in the environment. Such a picture is
+// kept for a person to look at and asserts nothing.
+bool testPicturesAsked();
+// saveScreenshot when testPicturesAsked(), else nothing.
+void saveScreenshotIfAsked(QWidget *window, const QString &name);
 
 // What a modal message box showed before the test closed it.
 struct MessageBoxSeen {

@@ -78,7 +78,8 @@ void MessageBoxWidthTest::boxHasRoomForItsCaption() {
         for (const QAbstractButton *each : buttons) {
             seen.buttons << each->text();
         }
-        saveScreenshot(box, QStringLiteral("kestrum_message_box"));
+        // For a person to look at, when asked: the picture asserts nothing.
+        saveScreenshotIfAsked(box, QStringLiteral("kestrum_message_box"));
         QTest::mouseClick(buttons.first(), Qt::LeftButton);
         return true;
     };
