@@ -71,8 +71,9 @@ struct MessageBoxSeen {
 };
 
 // Runs `action`, which may open a modal message box and wait in it, as a
-// button's handler does. The box is read once it is on the screen and closed
-// by a mouse click on its first button. Without a box, `shown` stays false
+// button's handler does. The box is read when it comes on the screen (the
+// expose event of its window, not a polling) and closed by a mouse click on
+// its first button. Without a box, `shown` stays false
 // once the action has returned; a box opened without waiting in it is waited
 // for too. `what` names the action in the message of a failed wait.
 MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, const QString &what);
