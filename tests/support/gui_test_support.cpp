@@ -136,9 +136,10 @@ private:
 
 } // namespace
 
-MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, const QString &what) {
+MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, const QString &what,
+                                    const std::function<void(QMessageBox *)> &whileShown) {
     MessageBoxSeen seen;
-    const auto readAndClose = [&seen] {
+    const auto readAndClose = [&seen, &whileShown] {
         QMessageBox *box = openMessageBox();
         // A user sees and clicks the box only once it is on the screen.
         if (seen.shown || box == nullptr || box->windowHandle() == nullptr ||
@@ -153,6 +154,10 @@ MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, const Q
         const auto buttons = box->buttons();
         for (const QAbstractButton *button : buttons) {
             seen.buttons << button->text();
+        }
+        seen.size = box->size();
+        if (whileShown) {
+            whileShown(box);
         }
         if (!buttons.isEmpty()) {
             QTest::mouseClick(buttons.first(), Qt::LeftButton);

@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
@@ -68,15 +69,18 @@ struct MessageBoxSeen {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
+    QSize size;
 };
 
 // Runs `action`, which may open a modal message box and wait in it, as a
 // button's handler does. The box is read when it comes on the screen (the
-// expose event of its window, not a polling) and closed by a mouse click on
-// its first button. Without a box, `shown` stays false
-// once the action has returned; a box opened without waiting in it is waited
-// for too. `what` names the action in the message of a failed wait.
-MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, const QString &what);
+// expose event of its window, not a polling), handed to `whileShown` if one
+// is given, and closed by a mouse click on its first button. Without a box,
+// `shown` stays false once the action has returned; a box opened without
+// waiting in it is waited for too. `what` names the action in the message of
+// a failed wait.
+MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, const QString &what,
+                                    const std::function<void(QMessageBox *)> &whileShown = {});
 
 // Where a part of a vertical scroll bar (an arrow, the slider, the groove)
 // lies in it, as its style draws it now.
