@@ -110,6 +110,8 @@ void FocusFrameTest::focusedControlShowsAFrame() {
     const QImage focused = shownInWindow(form->grab().toImage(), target);
     const QString frameProblem = problemWithFrame(unfocused, focused, expectedFrame(target));
     QVERIFY2(frameProblem.isEmpty(), qPrintable(frameProblem));
+    // For a person to look at, when asked: the picture asserts nothing; the
+    // checks above assert what it shows.
     saveScreenshotIfAsked(
         form,
         QStringLiteral("kestrum_focus_%1_%2").arg(control, entry.isEmpty() ? "empty" : "lines"));

@@ -261,6 +261,8 @@ void ResultsViewTest::scrollsAndSelectsAtAnyLength() {
     QCOMPARE(QColor(shownRow.pixel(shownRow.width() - 1, shownRow.height() / 2)),
              view->palette().color(QPalette::Inactive, QPalette::Highlight));
     if (way == Way::CtrlEnd && startRow == kStartRow) {
+        // For a person to look at, when asked: the picture asserts nothing; the
+        // checks above assert what it shows.
         saveScreenshotIfAsked(window.form1(), QStringLiteral("kestrum_results_last_of_200m"));
     }
 }
