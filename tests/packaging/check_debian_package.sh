@@ -2,11 +2,17 @@
 # Builds the Debian package from a build folder with CPack and checks its
 # control fields and contents: both programs, their desktop entries, icons and
 # metainfo where the desktop looks for them, and nothing else.
-#   check_debian_package.sh <cpack> <build folder> <scratch folder>
+#   check_debian_package.sh <cmake> <cpack> <build folder> <scratch folder>
+#
+# The build is installed as it stands (cmake --install, stripped as CPack
+# strips) into a staging folder, and CPack packs that folder: CPack's own
+# install step would first build the preinstall target, walking every target
+# of the build, and could rebuild sources while other tests run.
 set -euo pipefail
-cpack=$1
-build=$2
-scratch=$3
+cmake=$1
+cpack=$2
+build=$3
+scratch=$4
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -15,7 +21,20 @@ fail() {
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1; then
+stage=$scratch/stage
+prefix=$(sed -n 's/^set(CPACK_PACKAGING_INSTALL_PREFIX "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ -n "$prefix" ] || { echo "FAIL: no CPACK_PACKAGING_INSTALL_PREFIX in $build/CPackConfig.cmake" >&2; exit 1; }
+if ! DESTDIR=$stage "$cmake" --install "$build" --prefix "$prefix" --strip >"$scratch/install.log" 2>&1; then
+    cat "$scratch/install.log" >&2
+    exit 1
+fi
+config=$scratch/CPackStagedConfig.cmake
+cat >"$config" <<EOF
+include("$build/CPackConfig.cmake")
+set(CPACK_INSTALL_CMAKE_PROJECTS "")
+set(CPACK_INSTALLED_DIRECTORIES "$stage;.")
+EOF
+if ! "$cpack" -G DEB --config "$config" -B "$scratch" >"$scratch/cpack.log" 2>&1; then
     cat "$scratch/cpack.log" >&2
     exit 1
 fi

@@ -11,10 +11,12 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <cstdint>
+#include <utility>
 
 void typeText(QWidget *entry, const QString &text) {
     for (const char32_t codePoint : text.toUcs4()) {
@@ -81,21 +83,68 @@ QString saveScreenshot(QWidget *window, const QString &name) {
     const QString dir = QStringLiteral(SCREENSHOT_DIR);
     QDir().mkpath(dir);
     QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
-    window->grab().save(path);
+    if (!window->grab().save(path)) {
+        QTest::qFail(qPrintable(QStringLiteral("could not save ") + path), __FILE__, __LINE__);
+        return {};
+    }
     return path;
 }
 
-MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, const QString &what) {
+bool testPicturesAsked() {
+    return qEnvironmentVariable("SAVE_TEST_PICTURES") == QLatin1String("1");
+}
+
+void saveScreenshotIfAsked(QWidget *window, const QString &name) {
+    if (testPicturesAsked()) {
+        saveScreenshot(window, name);
+    }
+}
+
+namespace {
+
+// The message box the program waits in, once it is visible.
+QMessageBox *openMessageBox() {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    return box != nullptr && box->isVisible() ? box : nullptr;
+}
+
+// Calls `onExposed` after each expose event of the open message box's window,
+// once that event has been handled: when the box has come on the screen.
+class MessageBoxExposureWatch : public QObject {
+public:
+    explicit MessageBoxExposureWatch(std::function<void()> onExposed)
+        : onExposed_(std::move(onExposed)) {
+        qApp->installEventFilter(this);
+    }
+    ~MessageBoxExposureWatch() override { qApp->removeEventFilter(this); }
+    MessageBoxExposureWatch(const MessageBoxExposureWatch &) = delete;
+    MessageBoxExposureWatch &operator=(const MessageBoxExposureWatch &) = delete;
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Expose) {
+            const QMessageBox *box = openMessageBox();
+            if (box != nullptr && box->windowHandle() == watched) {
+                QMetaObject::invokeMethod(this, onExposed_, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> onExposed_;
+};
+
+} // namespace
+
+MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, const QString &what,
+                                    const std::function<void(QMessageBox *)> &whileShown) {
     MessageBoxSeen seen;
-    const auto openBox = [] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        return box != nullptr && box->isVisible() ? box : nullptr;
-    };
-    const auto readAndClose = [&seen, &openBox] {
-        QMessageBox *box = openBox();
+    const auto readAndClose = [&seen, &whileShown] {
+        QMessageBox *box = openMessageBox();
         // A user sees and clicks the box only once it is on the screen.
-        if (box == nullptr || box->windowHandle() == nullptr || !box->windowHandle()->isExposed()) {
-            return false;
+        if (seen.shown || box == nullptr || box->windowHandle() == nullptr ||
+            !box->windowHandle()->isExposed()) {
+            return;
         }
         seen.shown = true;
         seen.modal = box->isModal();
@@ -106,16 +155,31 @@ MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, const Q
         for (const QAbstractButton *button : buttons) {
             seen.buttons << button->text();
         }
+        seen.size = box->size();
+        if (whileShown) {
+            whileShown(box);
+        }
         if (!buttons.isEmpty()) {
             QTest::mouseClick(buttons.first(), Qt::LeftButton);
         } else {
             box->reject();
         }
-        return true;
     };
-    runWhilePolling(
-        action, readAndClose, [&openBox] { return openBox() == nullptr; },
-        what + QStringLiteral(" to return or show a message box"));
+    const MessageBoxExposureWatch watch(readAndClose);
+    // Ends a wait in vain: closes what the action waits in, so that it returns.
+    bool expired = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&expired, &what] {
+        expired = true;
+        failWait(what + QStringLiteral(" to return or show a message box"));
+    });
+    deadline.start(kWaitDeadlineMs);
+    action();
+    // A box opened without waiting in it may still be coming on the screen.
+    while (!seen.shown && !expired && openMessageBox() != nullptr) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     return seen;
 }
 

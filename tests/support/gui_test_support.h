@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
@@ -49,8 +50,16 @@ void sendCloseFromTitleBar(QWidget *window);
 std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fallback);
 
 // Saves what the window shows (client area, menu bar included) as
-// <build folder>/screenshots/<name>.png and returns the file's path.
+// <build folder>/screenshots/<name>.png and returns the file's path; a save
+// that fails fails the current test and returns an empty path.
 QString saveScreenshot(QWidget *window, const QString &name);
+
+// Whether a test outside those labelled `screenshots` is asked to save its
+// pictures too: SAVE_TEST_PICTURES=1 in the environment. Such a picture is
+// kept for a person to look at and asserts nothing.
+bool testPicturesAsked();
+// saveScreenshot when testPicturesAsked(), else nothing.
+void saveScreenshotIfAsked(QWidget *window, const QString &name);
 
 // What a modal message box showed before the test closed it.
 struct MessageBoxSeen {
@@ -60,14 +69,18 @@ struct MessageBoxSeen {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
+    QSize size;
 };
 
 // Runs `action`, which may open a modal message box and wait in it, as a
-// button's handler does. The box is read once it is on the screen and closed
-// by a mouse click on its first button. Without a box, `shown` stays false
-// once the action has returned; a box opened without waiting in it is waited
-// for too. `what` names the action in the message of a failed wait.
-MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, const QString &what);
+// button's handler does. The box is read when it comes on the screen (the
+// expose event of its window, not a polling), handed to `whileShown` if one
+// is given, and closed by a mouse click on its first button. Without a box,
+// `shown` stays false once the action has returned; a box opened without
+// waiting in it is waited for too. `what` names the action in the message of
+// a failed wait.
+MessageBoxSeen runClosingMessageBox(const std::function<void()> &action, const QString &what,
+                                    const std::function<void(QMessageBox *)> &whileShown = {});
 
 // Where a part of a vertical scroll bar (an arrow, the slider, the groove)
 // lies in it, as its style draws it now.

@@ -21,8 +21,9 @@ namespace {
 // How the handler of the button opens its box.
 enum class BoxWay {
     AtOnce,
-    // Busy for longer than a short poll would wait, as on a loaded machine,
-    // then a pass of the event loop before the box exists.
+    // Busy for a second, as on a loaded machine, then a pass of the event
+    // loop before the box exists: the shortest time in which a reading that
+    // gives up after 1,000 ms (as the tests' once did) misses the box.
     AfterBusyWhile,
     // Opened without waiting in it: the click returns while it is open.
     WithoutWaiting,
@@ -47,7 +48,7 @@ private slots:
 void GuiWaitsTest::messageBoxIsReadAndClosed_data() {
     QTest::addColumn<BoxWay>("way");
     QTest::newRow("box at once") << BoxWay::AtOnce;
-    QTest::newRow("box after 1.5 s of work and an event loop pass in the click")
+    QTest::newRow("box after 1 s of work and an event loop pass in the click")
         << BoxWay::AfterBusyWhile;
     QTest::newRow("box left open when the click returns") << BoxWay::WithoutWaiting;
 }
@@ -63,7 +64,7 @@ void GuiWaitsTest::messageBoxIsReadAndClosed() {
     bool returned = false;
     connect(button, &QPushButton::clicked, &window, [&] {
         if (way == BoxWay::AfterBusyWhile) {
-            QThread::msleep(1500);
+            QThread::msleep(1000);
             QCoreApplication::processEvents();
         }
         if (way == BoxWay::WithoutWaiting) {

@@ -16,14 +16,6 @@
 
 namespace {
 
-struct BoxSeen {
-    QSize size;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-};
-
 // The size a message box of the program's kind takes for `text` when
 // nothing widens it.
 QSize plainBoxSize(const QString &text) {
@@ -67,26 +59,15 @@ void MessageBoxWidthTest::boxHasRoomForItsCaption() {
     QFETCH(QString, message);
     KestrumDriver window;
     window.type(entry);
-    BoxSeen seen;
-    const auto readAndClose = [&seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return false;
-        }
-        seen = {box->size(), box->windowTitle(), box->text(), box->icon(), {}};
-        const auto buttons = box->buttons();
-        for (const QAbstractButton *each : buttons) {
-            seen.buttons << each->text();
-        }
-        saveScreenshot(box, QStringLiteral("kestrum_message_box"));
-        QTest::mouseClick(buttons.first(), Qt::LeftButton);
-        return true;
-    };
     QPushButton *target = window.button(button);
-    runWhilePolling([target] { QTest::mouseClick(target, Qt::LeftButton); }, readAndClose,
-                    [] { return QApplication::activeModalWidget() == nullptr; },
-                    QStringLiteral("a click on %1 to show its message box").arg(button));
-    QVERIFY2(seen.size.isValid(), "no message box");
+    const MessageBoxSeen seen =
+        runClosingMessageBox([target] { QTest::mouseClick(target, Qt::LeftButton); },
+                             QStringLiteral("a click on %1 to show its message box").arg(button),
+                             // For a person to look at, when asked: the picture asserts nothing.
+                             [](QMessageBox *box) {
+                                 saveScreenshotIfAsked(box, QStringLiteral("kestrum_message_box"));
+                             });
+    QVERIFY2(seen.shown, "no message box");
     QCOMPARE(seen.title, QStringLiteral("Kestrum"));
     QCOMPARE(seen.text, message);
     QCOMPARE(seen.icon, QMessageBox::NoIcon);

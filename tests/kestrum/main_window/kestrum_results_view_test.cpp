@@ -10,12 +10,16 @@
 
 #include <QAbstractListModel>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QStyle>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -107,6 +111,48 @@ QImage drawnTopRow(const kestrum::ResultsView *view) {
     // Grabbing lays out a view not yet shown: its viewport's size is known after.
     const QImage whole = view->viewport()->grab().toImage();
     return whole.copy(0, 0, whole.width(), view->rowHeight());
+}
+
+// The top row of the view as the window shows it, cut from a picture of the
+// whole window.
+QImage shownTopRow(const kestrum::ResultsView *view) {
+    const QWidget *rows = view->viewport();
+    const QImage window = view->window()->grab().toImage();
+    return window
+        .copy(QRect(rows->mapTo(view->window(), QPoint(0, 0)),
+                    QSize(rows->width(), view->rowHeight())))
+        .convertToFormat(drawnTopRow(view).format());
+}
+
+// What is wrong with a drawn row, empty when nothing is: ink of another
+// colour than its background (taken at its right end) spans the width of its
+// text, to within half a character.
+QString problemWithDrawnRow(const QImage &row, const QString &text, const QFont &font) {
+    const QRgb background = row.pixel(row.width() - 1, row.height() / 2);
+    int first = row.width();
+    int last = -1;
+    for (int x = 0; x < row.width(); ++x) {
+        for (int y = 0; y < row.height(); ++y) {
+            if (row.pixel(x, y) != background) {
+                first = std::min(first, x);
+                last = x;
+                break;
+            }
+        }
+    }
+    if (last < 0) {
+        return QStringLiteral("nothing drawn for \"%1\"").arg(text);
+    }
+    const QFontMetrics metrics(font);
+    const int expected = metrics.boundingRect(text.trimmed()).width();
+    const int inked = last - first + 1;
+    if (std::abs(inked - expected) > metrics.averageCharWidth() / 2) {
+        return QStringLiteral("ink %1 pixels wide, \"%2\" takes %3")
+            .arg(inked)
+            .arg(text)
+            .arg(expected);
+    }
+    return {};
 }
 
 } // namespace
@@ -207,9 +253,17 @@ void ResultsViewTest::scrollsAndSelectsAtAnyLength() {
         waitUntil([view] { return !view->hasFocus(); }, QStringLiteral("the focus to leave L1")));
     reference.selectionModel()->select(alone.index(0), QItemSelectionModel::ClearAndSelect);
     QCOMPARE(drawnTopRow(view), drawnTopRow(&reference));
+    // The window shows that row: its line, drawn selected.
+    const QImage shownRow = shownTopRow(view);
+    QCOMPARE(shownRow, drawnTopRow(&reference));
+    const QString rowProblem = problemWithDrawnRow(shownRow, lineText(expectedTop), view->font());
+    QVERIFY2(rowProblem.isEmpty(), qPrintable(rowProblem));
+    QCOMPARE(QColor(shownRow.pixel(shownRow.width() - 1, shownRow.height() / 2)),
+             view->palette().color(QPalette::Inactive, QPalette::Highlight));
     if (way == Way::CtrlEnd && startRow == kStartRow) {
-        QVERIFY(!saveScreenshot(window.form1(), QStringLiteral("kestrum_results_last_of_200m"))
-                     .isEmpty());
+        // For a person to look at, when asked: the picture asserts nothing; the
+        // checks above assert what it shows.
+        saveScreenshotIfAsked(window.form1(), QStringLiteral("kestrum_results_last_of_200m"));
     }
 }
 

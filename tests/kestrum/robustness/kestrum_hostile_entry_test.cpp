@@ -2,8 +2,9 @@
 // followed by every button: "验证1" and "验证2" in the main window, "返回" in
 // the Help and About windows, and "初始化". Each gives the message, or the
 // lines of the listing for the number it reads as (the wiring from button to
-// list; every line's arithmetic is checked on its own), and no click takes
-// away a line the results list held.
+// list; the listings' arithmetic is checked by the rules' tests, the longest
+// listings' line by line in kestrum_large_listing_lines_test), and no click
+// takes away a line the results list held.
 
 #include "exact_float.h"
 #include "kestrum_application.h"
@@ -30,9 +31,19 @@ void HostileEntryTest::everyBoxAndButton_data() {
     QTest::addColumn<float>("number");
     QTest::addColumn<Outcome>("sums");
     QTest::addColumn<Outcome>("products");
+    // What the Help and About windows' boxes are given: the entry, but only
+    // one of the pastes of 100,000 characters, which cost seconds of text
+    // layout in a plain-text box each; the others give their beginning.
+    QTest::addColumn<QString>("helpAboutText");
+    constexpr qsizetype kShortText = 100;
+    bool longPasteGiven = false;
     for (const HostileEntry &entry : hostileEntries()) {
+        const bool longPaste = entry.text.size() > kShortText;
+        const QString helpAboutText =
+            longPaste && longPasteGiven ? entry.text.left(kShortText) : entry.text;
+        longPasteGiven = longPasteGiven || longPaste;
         QTest::newRow(entry.name) << entry.text << entry.how << entry.number << entry.sums
-                                  << entry.products;
+                                  << entry.products << helpAboutText;
     }
 }
 
@@ -42,6 +53,7 @@ void HostileEntryTest::everyBoxAndButton() {
     QFETCH(float, number);
     QFETCH(Outcome, sums);
     QFETCH(Outcome, products);
+    QFETCH(QString, helpAboutText);
     KestrumDriver window;
     // A one-line entry box cuts a longer paste at its length limit.
     const QString holds = text.left(window.text1()->maxLength());
@@ -70,22 +82,19 @@ void HostileEntryTest::everyBoxAndButton() {
         QWidget *focused = window.control(focusInEntry ? QStringLiteral("Text1") : button);
         VERIFY_WAITED(waitForFocus(focused));
     }
-    for (const QString &line : results) {
-        QVERIFY2(problemWithResultLine(line).isEmpty(), qPrintable(line));
-    }
 
-    // The same text in the Help and About windows' boxes, then "返回": the
-    // main window comes back as it was.
+    // The same text (or its beginning) in the Help and About windows' boxes,
+    // then "返回": the main window comes back as it was.
     enterText(window.text1(), text, how);
     for (const QString &action : {QStringLiteral("vb4"), QStringLiteral("vb5")}) {
         QWidget *secondary = window.openFromMenu(action);
         QVERIFY(secondary != nullptr);
         auto *box = control<QPlainTextEdit>(secondary, QStringLiteral("Text1"));
-        enterText(box, text, how);
+        enterText(box, helpAboutText, how);
         // As a plain-text box holds it: line breaks as \n, no-break spaces as
         // spaces.
         QPlainTextEdit holder;
-        holder.setPlainText(text.left(20));
+        holder.setPlainText(helpAboutText.left(20));
         QVERIFY(box->toPlainText().startsWith(holder.toPlainText()));
         window.clickBack(secondary);
         QCOMPARE(KestrumDriver::visibleWindows(), QWidgetList{window.form1()});

@@ -2,7 +2,9 @@
 // random texts, every button, every menu item but "退出", going back from the
 // Help and About windows with "返回" or their title bars. After every action
 // exactly one window is on the screen, the results list has only grown (or
-// "初始化" emptied it), and every line in it is well formed and adds up.
+// "初始化" emptied it), and each listing added exactly the rules' lines (their
+// arithmetic is checked by the rules' tests, the longest listings' line by
+// line in kestrum_large_listing_lines_test).
 //
 // The seed is KESTRUM_RANDOM_SEED when it is set; a failure names the seed and
 // the step, and the same seed replays the same run.
@@ -158,8 +160,7 @@ private:
     }
 
     // Clicks "验证1" or "验证2": a message and no new line, or exactly the
-    // lines of the listing for the number read (the wiring; each line's
-    // arithmetic is checked on its own in checkResults).
+    // lines of the listing for the number read (the wiring).
     QString list(const QString &button) {
         const bool sums = button == QLatin1String("Command1");
         lastAction_ = QStringLiteral("clicking %1 on \"%2\"")
@@ -209,7 +210,7 @@ private:
     }
 
     // The lines held before are all still there, in their places; the new
-    // ones are well formed and add up.
+    // ones are held from now on.
     QString checkResults() {
         const int count = window_.resultCount();
         const int heldCount = static_cast<int>(held_.size());
@@ -234,12 +235,7 @@ private:
             }
         }
         for (int row = heldCount; row < count; ++row) {
-            const QString line = window_.resultLine(row);
-            const QString problem = problemWithResultLine(line);
-            if (!problem.isEmpty()) {
-                return QStringLiteral("line \"%1\": %2").arg(line, problem);
-            }
-            held_.push_back(line);
+            held_.push_back(window_.resultLine(row));
         }
         return {};
     }

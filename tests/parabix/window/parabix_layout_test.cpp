@@ -117,8 +117,9 @@ void LayoutTest::resizingMovesNothingAndKeepsTheDrawing() {
     QCOMPARE(window.drawing(), drawing);
     parabix::PlotSurface *pic = window.surface();
     QCOMPARE(pic->grab(pic->contentsRect()).toImage().convertToFormat(drawing.format()), drawing);
-    saveScreenshot(&form, maximise ? QStringLiteral("parabix_form1_maximised")
-                                   : QStringLiteral("parabix_form1_resized"));
+    // For a person to look at, when asked: the picture asserts nothing.
+    saveScreenshotIfAsked(&form, maximise ? QStringLiteral("parabix_form1_maximised")
+                                          : QStringLiteral("parabix_form1_resized"));
 }
 
 void LayoutTest::showsItsTexts_data() {
