@@ -47,9 +47,7 @@ QString screenDescription() {
 }
 
 void saveFitPictureIfAsked(QWidget *window, const QString &name) {
-    if (qEnvironmentVariable("SAVE_TEST_PICTURES") == QLatin1String("1")) {
-        saveScreenshot(window, name + u'_' + screenDescription());
-    }
+    saveScreenshotIfAsked(window, name + u'_' + screenDescription());
 }
 
 void addRowsFromReadme(const std::vector<TableColumn> &columns) {

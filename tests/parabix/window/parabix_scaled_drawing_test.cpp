@@ -236,10 +236,8 @@ void ScaledDrawingTest::screenShowsTheDrawingAfterMinimisingAndResizing() {
     VERIFY_WAITED(waitUntil(drawingShown, QStringLiteral("the drawing on the resized window")));
     // A picture to look at only when asked for: the tests labelled
     // screenshots take the window's pictures.
-    if (qEnvironmentVariable("SAVE_TEST_PICTURES") == QLatin1String("1")) {
-        saveScreenshot(&form, QStringLiteral("parabix_drawing_%1_percent")
-                                  .arg(static_cast<int>(std::lround(ratio_ * 100))));
-    }
+    saveScreenshotIfAsked(&form, QStringLiteral("parabix_drawing_%1_percent")
+                                     .arg(static_cast<int>(std::lround(ratio_ * 100))));
 }
 
 QTEST_MAIN(ScaledDrawingTest)
