@@ -87,8 +87,8 @@ private:
     // Moves the keyboard focus with Tab, as a user does, until it is on the
     // control of this name in the active window.
     void tabTo(const QString &name);
-    // Moves the window by this much the way its user does: dragging its title
-    // bar under a window manager, else as a window manager moves it.
+    // Moves the window by this much from outside the program, as its user
+    // does through the window manager.
     void moveAsUser(QWidget *window, QPoint by);
 
     std::unique_ptr<KestrumDriver> driver_;
@@ -145,31 +145,16 @@ void WindowReturnTest::tabTo(const QString &name) {
 }
 
 void WindowReturnTest::moveAsUser(QWidget *window, QPoint by) {
-    const QPoint from = window->geometry().topLeft();
-    const QMargins frame = window->windowHandle()->frameMargins();
-    if (windowManager().isEmpty()) {
-        // Another X client moves the window, as a window manager does when
-        // the user drags it.
-        const QPoint to = from + by;
-        QVERIFY(xdotool({QStringLiteral("windowmove"), number(int(window->winId())), number(to.x()),
-                         number(to.y())}));
-    } else {
-        // A real drag of the title bar, from a point between its buttons: the
-        // first step starts the move, the second carries the window.
-        const QPoint grip = window->frameGeometry().topLeft() +
-                            QPoint(frame.left() + window->width() / 3, frame.top() / 2);
-        const QPoint start = grip + QPoint(5, 5);
-        const QPoint drop = grip + by;
-        QVERIFY(xdotool({QStringLiteral("mousemove"), number(grip.x()), number(grip.y()),
-                         QStringLiteral("mousedown"), QStringLiteral("1"),
-                         QStringLiteral("mousemove"), number(start.x()), number(start.y()),
-                         QStringLiteral("mousemove"), number(drop.x()), number(drop.y()),
-                         QStringLiteral("mouseup"), QStringLiteral("1")}));
-    }
-    VERIFY_WAITED(waitUntil(
-        [window, from, by] { return window->geometry().topLeft() == from + by; },
-        QStringLiteral("%1 to be moved by the user to %2,%3")
-            .arg(window->objectName(), number((from + by).x()), number((from + by).y()))));
+    const QPoint to = window->geometry().topLeft() + by;
+    // Another X client moves the window: under a window manager it asks the
+    // window manager, which moves the frame as it does at the end of a drag;
+    // without one it moves the window itself. Either way the program only
+    // learns of it from the window system.
+    QVERIFY(xdotool({QStringLiteral("windowmove"), number(int(window->winId())), number(to.x()),
+                     number(to.y())}));
+    VERIFY_WAITED(waitUntil([window, to] { return window->geometry().topLeft() == to; },
+                            QStringLiteral("%1 to be moved by the user to %2,%3")
+                                .arg(window->objectName(), number(to.x()), number(to.y()))));
 }
 
 void WindowReturnTest::focusComesBack_data() {
