@@ -25,17 +25,20 @@ template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
 
 } // namespace
 
-QPoint x11ClientPlace(QWidget *window) {
+QRect x11ClientGeometry(QWidget *window) {
     xcb_connection_t *connection = x11Connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const Reply<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
-    if (tree == nullptr) {
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    if (geometry == nullptr) {
         return {};
     }
     const Reply<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, id, tree->root, 0, 0), nullptr));
-    return place != nullptr ? QPoint(place->dst_x, place->dst_y) : QPoint();
+        connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr));
+    if (place == nullptr) {
+        return {};
+    }
+    return {place->dst_x, place->dst_y, geometry->width, geometry->height};
 }
 
 std::optional<QPoint> x11RequestedPlace(QWidget *window) {

@@ -90,6 +90,8 @@ private:
     // Moves the window by this much from outside the program, as its user
     // does through the window manager.
     void moveAsUser(QWidget *window, QPoint by);
+    // Resizes the window to this size the same way.
+    void resizeAsUser(QWidget *window, QSize size);
 
     std::unique_ptr<KestrumDriver> driver_;
 };
@@ -155,6 +157,15 @@ void WindowReturnTest::moveAsUser(QWidget *window, QPoint by) {
     VERIFY_WAITED(waitUntil([window, to] { return window->geometry().topLeft() == to; },
                             QStringLiteral("%1 to be moved by the user to %2,%3")
                                 .arg(window->objectName(), number(to.x()), number(to.y()))));
+}
+
+void WindowReturnTest::resizeAsUser(QWidget *window, QSize size) {
+    QVERIFY(xdotool({QStringLiteral("windowsize"), number(int(window->winId())),
+                     number(size.width()), number(size.height())}));
+    VERIFY_WAITED(
+        waitUntil([window, size] { return window->size() == size; },
+                  QStringLiteral("%1 to be resized by the user to %2 x %3")
+                      .arg(window->objectName(), number(size.width()), number(size.height()))));
 }
 
 void WindowReturnTest::focusComesBack_data() {
@@ -246,27 +257,36 @@ void WindowReturnTest::typingAfterReturnLandsInText1() {
 void WindowReturnTest::placeComesBack_data() {
     QTest::addColumn<QString>("moved");
     QTest::addColumn<QString>("secondary");
-    QTest::newRow("Form1 moved, trip to 关于")
-        << QStringLiteral("Form1") << QStringLiteral("Form2");
-    QTest::newRow("Form1 moved, trip to 帮助")
-        << QStringLiteral("Form1") << QStringLiteral("Form3");
-    QTest::newRow("关于 moved") << QStringLiteral("Form2") << QStringLiteral("Form2");
-    QTest::newRow("帮助 moved") << QStringLiteral("Form3") << QStringLiteral("Form3");
+    QTest::addColumn<bool>("resized");
+    // clang-format off
+    QTest::newRow("Form1 moved, trip to 关于") << QStringLiteral("Form1") << QStringLiteral("Form2") << false;
+    QTest::newRow("Form1 moved, trip to 帮助") << QStringLiteral("Form1") << QStringLiteral("Form3") << false;
+    QTest::newRow("关于 moved") << QStringLiteral("Form2") << QStringLiteral("Form2") << false;
+    QTest::newRow("帮助 moved") << QStringLiteral("Form3") << QStringLiteral("Form3") << false;
+    // Only on a screen too small for it, where it scrolls and can be resized.
+    QTest::newRow("Form1 moved and resized, trip to 关于") << QStringLiteral("Form1") << QStringLiteral("Form2") << true;
+    // clang-format on
 }
 
 void WindowReturnTest::placeComesBack() {
     QFETCH(QString, moved);
     QFETCH(QString, secondary);
+    QFETCH(bool, resized);
     QWidget *window = driver_->openWindow(moved);
     QVERIFY(window != nullptr);
-    // Down and to the right, well inside the screen.
-    const QPoint by(37, 29);
-    moveAsUser(window, by);
+    if (resized) {
+        if (window->minimumSize() == window->maximumSize()) {
+            QSKIP("the window has one size on this screen");
+        }
+        resizeAsUser(window, window->size() - QSize(40, 30));
+    }
+    // Down and to the right.
+    moveAsUser(window, QPoint(37, 29));
     if (QTest::currentTestFailed()) {
         return;
     }
     const QRect placed = window->geometry();
-    QCOMPARE(x11ClientPlace(window), placed.topLeft());
+    QCOMPARE(x11ClientGeometry(window), placed);
 
     if (window == driver_->form1()) {
         QWidget *other = driver_->openWindow(secondary);
@@ -279,7 +299,7 @@ void WindowReturnTest::placeComesBack() {
     VERIFY_WAITED(waitForWindowSystem(window));
     QCOMPARE(window->geometry(), placed);
     // What the X server shows, and what the window asks a window manager for.
-    QCOMPARE(x11ClientPlace(window), placed.topLeft());
+    QCOMPARE(x11ClientGeometry(window), placed);
     const std::optional<QPoint> requested = x11RequestedPlace(window);
     QVERIFY2(requested.has_value(), "the window leaves its place to the window manager");
     QCOMPARE(*requested, placed.topLeft());
