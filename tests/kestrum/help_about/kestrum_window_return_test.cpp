@@ -2,7 +2,8 @@
 // another one: the keyboard focus on the control that had it, and the window
 // where the user put it. Through the real windows, with real clicks and keys,
 // on a bare X server and again under a window manager (TEST_WINDOW_MANAGER
-// names it), which the user moves windows with and closes them by Alt+F4.
+// names it), which places the windows and closes them for the title bar and
+// for Alt+F4.
 #include "gui_test_support.h"
 #include "kestrum_application.h"
 #include "kestrum_driver.h"
@@ -13,8 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QWindow>
 

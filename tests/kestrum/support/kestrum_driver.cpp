@@ -80,63 +80,50 @@ MessageBoxSeen KestrumDriver::clickExpectingMessage(const QString &buttonName) {
     return seen;
 }
 
-void KestrumDriver::chooseMenuItem(const QString &menuName, const QString &actionName) {
+void KestrumDriver::chooseMenuItem(const QString &menuName, const QString &actionName,
+                                   MenuWay way) {
     QMenuBar *bar = form1_->menuBar();
     auto *menu = form1_->findChild<QMenu *>(menuName);
     auto *action = form1_->findChild<QAction *>(actionName);
     QVERIFY2(menu != nullptr && action != nullptr && menu->actions().contains(action),
              qPrintable(QStringLiteral("no item %1 under %2").arg(actionName, menuName)));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    // Clicked only once it is on the screen, as a user clicks it.
+    // Each arrow key moves one item on; a menu bar or menu has fewer than this.
+    constexpr int kMostSteps = 16;
+    if (way == MenuWay::Mouse) {
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(menu->menuAction()).center());
+    } else {
+        pressKey(Qt::Key_Alt);
+        QVERIFY2(bar->activeAction() != nullptr, "Alt did not put the menu bar under the keyboard");
+        for (int step = 0; step < kMostSteps && bar->activeAction() != menu->menuAction(); ++step) {
+            pressKey(Qt::Key_Right);
+        }
+        QCOMPARE(bar->activeAction(), menu->menuAction());
+        pressKey(Qt::Key_Down);
+    }
+    // Chosen only once it is on the screen, as a user chooses it.
     VERIFY_WAITED(waitUntil(
         [menu] {
             return menu->isVisible() && menu->windowHandle() != nullptr &&
                    menu->windowHandle()->isExposed();
         },
         QStringLiteral("the menu %1 to open").arg(menuName)));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    if (way == MenuWay::Mouse) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    } else {
+        for (int step = 0; step < kMostSteps && menu->activeAction() != action; ++step) {
+            pressKey(Qt::Key_Down);
+        }
+        QCOMPARE(menu->activeAction(), action);
+        pressKey(Qt::Key_Return);
+    }
     VERIFY_WAITED(waitUntil(
         [menu] { return !menu->isVisible(); },
-        QStringLiteral("the menu %1 to close after a click on %2").arg(menuName, actionName)));
-}
-
-void KestrumDriver::chooseMenuItemByKeyboard(const QString &menuName, const QString &actionName) {
-    QMenuBar *bar = form1_->menuBar();
-    auto *menu = form1_->findChild<QMenu *>(menuName);
-    auto *action = form1_->findChild<QAction *>(actionName);
-    QVERIFY2(menu != nullptr && action != nullptr && menu->actions().contains(action),
-             qPrintable(QStringLiteral("no item %1 under %2").arg(actionName, menuName)));
-    pressKey(Qt::Key_Alt);
-    QVERIFY2(bar->activeAction() != nullptr, "Alt did not put the menu bar under the keyboard");
-    // Every step is one key; a menu bar or menu has fewer items than this.
-    constexpr int kMostSteps = 16;
-    for (int step = 0; step < kMostSteps && bar->activeAction() != menu->menuAction(); ++step) {
-        pressKey(Qt::Key_Right);
-    }
-    QCOMPARE(bar->activeAction(), menu->menuAction());
-    pressKey(Qt::Key_Down);
-    VERIFY_WAITED(waitUntil(
-        [menu] {
-            return menu->isVisible() && menu->windowHandle() != nullptr &&
-                   menu->windowHandle()->isExposed();
-        },
-        QStringLiteral("the menu %1 to open from the keyboard").arg(menuName)));
-    for (int step = 0; step < kMostSteps && menu->activeAction() != action; ++step) {
-        pressKey(Qt::Key_Down);
-    }
-    QCOMPARE(menu->activeAction(), action);
-    pressKey(Qt::Key_Return);
-    VERIFY_WAITED(waitUntil(
-        [menu] { return !menu->isVisible(); },
-        QStringLiteral("the menu %1 to close after Enter on %2").arg(menuName, actionName)));
+        QStringLiteral("the menu %1 to close after choosing %2").arg(menuName, actionName)));
 }
 
 QWidget *KestrumDriver::openFromMenu(const QString &actionName, MenuWay way) {
-    if (way == MenuWay::Keyboard) {
-        chooseMenuItemByKeyboard(QStringLiteral("vb3"), actionName);
-    } else {
-        chooseMenuItem(QStringLiteral("vb3"), actionName);
-    }
+    chooseMenuItem(QStringLiteral("vb3"), actionName, way);
     const QWidgetList shown = visibleWindows();
     if (QTest::currentTestFailed() || shown.size() != 1) {
         return nullptr;

@@ -44,12 +44,12 @@ public:
     // Clicks the button and reads and closes the message box it opens.
     MessageBoxSeen clickExpectingMessage(const QString &buttonName);
 
-    // Opens the menu of the menu bar and clicks its item, both with the mouse.
-    void chooseMenuItem(const QString &menuName, const QString &actionName);
-    // The same from the keyboard: Alt alone puts the menu bar under the
-    // keyboard, the arrow keys go to the menu, open it and go to the item, and
-    // Enter chooses it.
-    void chooseMenuItemByKeyboard(const QString &menuName, const QString &actionName);
+    // Opens the menu of the menu bar and clicks its item, both with the mouse;
+    // or from the keyboard: Alt alone puts the menu bar under the keyboard,
+    // the arrow keys go to the menu, open it and go to the item, and Enter
+    // chooses it.
+    void chooseMenuItem(const QString &menuName, const QString &actionName,
+                        MenuWay way = MenuWay::Mouse);
     // Chooses the item of "使用说明" (vb4 "帮助" or vb5 "关于") and returns the
     // window then visible, once it has replaced Form1 on the screen; nullptr
     // unless exactly one window is visible.
