@@ -3,6 +3,7 @@
 #include "form2.h"
 #include "form3.h"
 #include "fractional_font_sizes.h"
+#include "keep_state_while_hidden.h"
 #include "listings.h"
 #include "message_box_caption.h"
 #include "results_model.h"
@@ -35,6 +36,7 @@ Form1::Form1() : ui(std::make_unique<Ui::Form1>()) {
     // The client area keeps its size: the window is as large as the fixed
     // central widget plus the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepStateWhileHidden(this);
 
     results_ = new ResultsModel(this);
     ui->L1->setModel(results_);

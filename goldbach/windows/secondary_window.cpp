@@ -1,10 +1,13 @@
 #include "secondary_window.h"
+#include "keep_state_while_hidden.h"
 
 #include <QCloseEvent>
 
 namespace kestrum {
 
-SecondaryWindow::SecondaryWindow(QWidget *mainWindow) : mainWindow_(mainWindow) {}
+SecondaryWindow::SecondaryWindow(QWidget *mainWindow) : mainWindow_(mainWindow) {
+    keepStateWhileHidden(this);
+}
 
 void SecondaryWindow::returnToMainWindow() {
     hide();

@@ -9,7 +9,7 @@ namespace kestrum {
 // A top-level window that stands in for the main window while it is shown:
 // going back hides it and shows the main window again, and closing it through
 // its title bar goes back the same way, so one window is always on screen.
-// Hiding keeps whatever the window holds.
+// Hiding keeps whatever the window holds, its focus and its place.
 class SecondaryWindow : public QWidget {
     Q_OBJECT
 protected:

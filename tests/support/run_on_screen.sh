@@ -1,23 +1,15 @@
 #!/bin/sh
 # Runs a program on an X server of its own whose screen has the given size, at
-# 96 dpi: run_on_screen.sh [--window-manager] <width>x<height> <program> [arguments...]
+# 96 dpi: run_on_screen.sh <width>x<height> <program> [arguments...]
 # Xvfb chooses a free display number itself, so several can start at once.
-# With --window-manager, Openbox frames the windows and sizes them as a desktop
-# does, in the steps their size hints ask for; the program starts once Openbox
-# has announced itself on the root window.
+# (under_window_manager.sh as the program runs one under Openbox.)
 set -eu
-manager=false
-if [ "$1" = "--window-manager" ]; then
-    manager=true
-    shift
-fi
 size=$1
 shift
 number_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$number_file" 2>/dev/null &
 server=$!
-manager_pid=
-trap 'kill $manager_pid "$server" 2>/dev/null || true; rm -f "$number_file"' EXIT
+trap 'kill "$server" 2>/dev/null || true; rm -f "$number_file"' EXIT
 # Waits up to 60 s for the command "$2..." to succeed; $1 names what it waits for.
 wait_for() {
     what=$1
@@ -35,12 +27,4 @@ wait_for() {
 wait_for "Xvfb with a ${size} screen did not start" test -s "$number_file"
 DISPLAY=":$(head -n 1 "$number_file")"
 export DISPLAY
-if $manager; then
-    openbox --sm-disable >/dev/null 2>&1 &
-    manager_pid=$!
-    announced() {
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-    }
-    wait_for "Openbox did not announce itself" announced
-fi
 "$@"

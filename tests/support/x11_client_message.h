@@ -3,6 +3,10 @@
 #include <cstdint>
 
 class QWidget;
+struct xcb_connection_t;
+
+// The test program's own connection to the X server. Needs the xcb platform.
+xcb_connection_t *x11Connection();
 
 // The X atom of this name on the test program's display connection, made if
 // the server has none yet. Needs the xcb platform.
@@ -12,3 +16,8 @@ std::uint32_t x11Atom(const char *name);
 // `data` as its first word, the way other X clients (a window manager) send
 // one.
 void sendX11ClientMessage(QWidget *window, std::uint32_t type, std::uint32_t data);
+
+// Asks the window manager to close the window (_NET_CLOSE_WINDOW, as a user's
+// click on the close button of its title bar does): it sends the window
+// WM_DELETE_WINDOW.
+void askWindowManagerToClose(QWidget *window);

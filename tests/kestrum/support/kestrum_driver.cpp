@@ -80,28 +80,50 @@ MessageBoxSeen KestrumDriver::clickExpectingMessage(const QString &buttonName) {
     return seen;
 }
 
-void KestrumDriver::chooseMenuItem(const QString &menuName, const QString &actionName) {
+void KestrumDriver::chooseMenuItem(const QString &menuName, const QString &actionName,
+                                   MenuWay way) {
     QMenuBar *bar = form1_->menuBar();
     auto *menu = form1_->findChild<QMenu *>(menuName);
     auto *action = form1_->findChild<QAction *>(actionName);
     QVERIFY2(menu != nullptr && action != nullptr && menu->actions().contains(action),
              qPrintable(QStringLiteral("no item %1 under %2").arg(actionName, menuName)));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    // Clicked only once it is on the screen, as a user clicks it.
+    // Each arrow key moves one item on; a menu bar or menu has fewer than this.
+    constexpr int kMostSteps = 16;
+    if (way == MenuWay::Mouse) {
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(menu->menuAction()).center());
+    } else {
+        pressKey(Qt::Key_Alt);
+        QVERIFY2(bar->activeAction() != nullptr, "Alt did not put the menu bar under the keyboard");
+        for (int step = 0; step < kMostSteps && bar->activeAction() != menu->menuAction(); ++step) {
+            pressKey(Qt::Key_Right);
+        }
+        QCOMPARE(bar->activeAction(), menu->menuAction());
+        pressKey(Qt::Key_Down);
+    }
+    // Chosen only once it is on the screen, as a user chooses it.
     VERIFY_WAITED(waitUntil(
         [menu] {
             return menu->isVisible() && menu->windowHandle() != nullptr &&
                    menu->windowHandle()->isExposed();
         },
         QStringLiteral("the menu %1 to open").arg(menuName)));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    if (way == MenuWay::Mouse) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    } else {
+        for (int step = 0; step < kMostSteps && menu->activeAction() != action; ++step) {
+            pressKey(Qt::Key_Down);
+        }
+        QCOMPARE(menu->activeAction(), action);
+        pressKey(Qt::Key_Return);
+    }
     VERIFY_WAITED(waitUntil(
         [menu] { return !menu->isVisible(); },
-        QStringLiteral("the menu %1 to close after a click on %2").arg(menuName, actionName)));
+        QStringLiteral("the menu %1 to close after choosing %2").arg(menuName, actionName)));
 }
 
-QWidget *KestrumDriver::openFromMenu(const QString &actionName) {
-    chooseMenuItem(QStringLiteral("vb3"), actionName);
+QWidget *KestrumDriver::openFromMenu(const QString &actionName, MenuWay way) {
+    chooseMenuItem(QStringLiteral("vb3"), actionName, way);
     const QWidgetList shown = visibleWindows();
     if (QTest::currentTestFailed() || shown.size() != 1) {
         return nullptr;
@@ -116,12 +138,12 @@ void KestrumDriver::clickBack(QWidget *secondary) {
     waitForSwitch(secondary, form1_.get());
 }
 
-QWidget *KestrumDriver::openWindow(const QString &name) {
+QWidget *KestrumDriver::openWindow(const QString &name, MenuWay way) {
     if (name == QLatin1String("Form3")) {
-        return openFromMenu(QStringLiteral("vb4"));
+        return openFromMenu(QStringLiteral("vb4"), way);
     }
     if (name == QLatin1String("Form2")) {
-        return openFromMenu(QStringLiteral("vb5"));
+        return openFromMenu(QStringLiteral("vb5"), way);
     }
     return form1_.get();
 }
@@ -188,4 +210,15 @@ void KestrumDriver::waitForSwitch(QWidget *hidden, QWidget *shown) {
         // menu opened next.
         makeWindowActive(shown);
     }
+}
+
+void KestrumDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget *target = QApplication::activePopupWidget();
+    if (target == nullptr) {
+        target = QApplication::focusWidget();
+    }
+    if (target == nullptr) {
+        QFAIL("no control has the keyboard focus");
+    }
+    QTest::keyClick(target, key, modifiers);
 }

@@ -15,6 +15,9 @@ class QAbstractItemView;
 class QListWidget;
 class QPushButton;
 
+// How a user reaches a menu item: clicking, or with Alt, the arrow keys and Enter.
+enum class MenuWay { Mouse, Keyboard };
+
 // One running Kestrum as main() starts it (Form1 created, then Load), worked
 // the way a user works it: typing into the entry box, clicking buttons and
 // menu items, and going back from the Help and About windows.
@@ -41,17 +44,21 @@ public:
     // Clicks the button and reads and closes the message box it opens.
     MessageBoxSeen clickExpectingMessage(const QString &buttonName);
 
-    // Opens the menu of the menu bar and clicks its item, both with the mouse.
-    void chooseMenuItem(const QString &menuName, const QString &actionName);
+    // Opens the menu of the menu bar and clicks its item, both with the mouse;
+    // or from the keyboard: Alt alone puts the menu bar under the keyboard,
+    // the arrow keys go to the menu, open it and go to the item, and Enter
+    // chooses it.
+    void chooseMenuItem(const QString &menuName, const QString &actionName,
+                        MenuWay way = MenuWay::Mouse);
     // Chooses the item of "使用说明" (vb4 "帮助" or vb5 "关于") and returns the
     // window then visible, once it has replaced Form1 on the screen; nullptr
     // unless exactly one window is visible.
-    QWidget *openFromMenu(const QString &actionName);
+    QWidget *openFromMenu(const QString &actionName, MenuWay way = MenuWay::Mouse);
     // Clicks the "返回" button of a secondary window and waits for Form1.
     void clickBack(QWidget *secondary);
     // The window of this name as a user reaches it: Form1 as it is, Form3
     // ("帮助") or Form2 ("关于") chosen from the menu; nullptr if that failed.
-    QWidget *openWindow(const QString &name);
+    QWidget *openWindow(const QString &name, MenuWay way = MenuWay::Mouse);
     // Clicks "返回" on every secondary window that is visible, as a test's
     // cleanup does after a failure left one up; shows Form1 if none is.
     void backToForm1();
@@ -71,6 +78,9 @@ public:
     // `shown` on it, as it does between two clicks of a user, and then makes
     // `shown` the active window, as a window manager does.
     static void waitForSwitch(QWidget *hidden, QWidget *shown);
+    // Presses and releases the key where the keyboard sends it: to the open
+    // popup menu, else to the focused control.
+    static void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 private:
     std::unique_ptr<kestrum::Form1> form1_;

@@ -1,0 +1,29 @@
+#!/bin/sh
+# Runs a program under the window manager openbox, with its stock settings, on
+# the X server in $DISPLAY (one of its own: run_on_screen.sh), as on a desktop:
+# under_window_manager.sh <program> [arguments...]
+# The program starts once openbox has taken the screen (it has set
+# _NET_SUPPORTING_WM_CHECK on the root window), and learns of it from
+# TEST_WINDOW_MANAGER=openbox.
+set -eu
+dir=$(mktemp -d)
+spy=
+wm=
+trap 'for p in $spy $wm; do kill "$p" 2>/dev/null || true; done; rm -rf "$dir"' EXIT
+# xprop prints the root window's properties now and again at every change; it
+# watches before openbox starts, so the change cannot be missed. (Named alone,
+# a property that does not exist yet would not be watched.)
+mkfifo "$dir/wm_check"
+xprop -root -spy >"$dir/wm_check" &
+spy=$!
+# An empty settings folder of its own: no user's openbox settings apply.
+XDG_CONFIG_HOME="$dir/config" openbox --sm-disable 2>"$dir/openbox.log" &
+wm=$!
+if ! timeout 60 grep -q -m 1 '^_NET_SUPPORTING_WM_CHECK(WINDOW): window id' <"$dir/wm_check"; then
+    echo "under_window_manager.sh: openbox did not take the screen within 60 s" >&2
+    cat "$dir/openbox.log" >&2
+    exit 1
+fi
+kill "$spy" 2>/dev/null || true
+spy=
+TEST_WINDOW_MANAGER=openbox "$@"
