@@ -5,10 +5,10 @@
 #include "kestrum_application.h"
 #include "kestrum_driver.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
-#include <QListView>
 #include <QTest>
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // around the photograph's contents, around the list's rows, or around the
 // list's focused row once it has one.
 QRect expectedFrame(const QWidget *target) {
-    const auto *list = qobject_cast<const QListView *>(target);
+    const auto *list = qobject_cast<const QAbstractItemView *>(target);
     if (list == nullptr) {
         return target->contentsRect();
     }
