@@ -1,6 +1,6 @@
-#include "results_view.h"
+#include "goldbach/windows/results_view.h"
 
-#include "focus_frame.h"
+#include "goldbach/windows/focus_frame.h"
 
 #include <QCursor>
 #include <QPaintEvent>

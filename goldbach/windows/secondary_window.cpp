@@ -1,4 +1,4 @@
-#include "secondary_window.h"
+#include "goldbach/windows/secondary_window.h"
 
 #include <QCloseEvent>
 

@@ -1,4 +1,4 @@
-#include "exact_integer.h"
+#include "plotter/geometry/exact_integer.h"
 
 #include <algorithm>
 #include <cmath>

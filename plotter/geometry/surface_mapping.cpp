@@ -1,6 +1,6 @@
-#include "surface_mapping.h"
+#include "plotter/geometry/surface_mapping.h"
 
-#include "exact_integer.h"
+#include "plotter/geometry/exact_integer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "window_fit_checks.h"
+#include "tests/support/window_fit_checks.h"
 
-#include "gui_waits.h"
+#include "tests/support/gui_waits.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -2,7 +2,7 @@
 // the frame (and a stored position), and the size and largest size of a
 // window that scrolls.
 
-#include "screen_fit_geometry.h"
+#include "common/startup/screen_fit_geometry.h"
 
 #include <QTest>
 

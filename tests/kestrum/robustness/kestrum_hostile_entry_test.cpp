@@ -5,11 +5,11 @@
 // list; every line's arithmetic is checked on its own), and no click takes
 // away a line the results list held.
 
-#include "exact_float.h"
-#include "kestrum_application.h"
-#include "kestrum_driver.h"
-#include "kestrum_entries.h"
-#include "result_line_check.h"
+#include "goldbach/windows/kestrum_application.h"
+#include "tests/kestrum/support/kestrum_driver.h"
+#include "tests/kestrum/support/kestrum_entries.h"
+#include "tests/kestrum/support/result_line_check.h"
+#include "tests/support/exact_float.h"
 
 #include <QApplication>
 #include <QLineEdit>
