@@ -12,7 +12,8 @@
 #                          the code under fuzzing guides the fuzzers.
 #
 #   link_project_options(<target>)
-#       Links project_warnings and project_sanitizers (for tests, fuzzers and
+#       Links project_warnings and project_sanitizers and puts the source root
+#       and the build root on the include path (for tests, fuzzers and
 #       benchmarks, which their folders' own helpers make).
 #   add_plain_library(<name> SOURCES <files...> [LIBS <targets...>])
 #       A static library of plain C++: no moc, uic or rcc, and the configure
@@ -22,8 +23,13 @@
 #   add_program(<name> SOURCES <files...> LIBS <targets...>)
 #       A Qt GUI program (WIN32 on Windows), installed to the binary folder.
 #
-# Libraries export their own folder as include path and link LIBS publicly.
-# Properties and links a folder adds after the call are its own.
+# Headers are included by their path from the source root
+# ("goldbach/windows/form1.h"), generated ones by their path from the build
+# root ("common/startup/program_identity.h", configured into the build folder
+# of the folder that holds its template). So the two roots are the only
+# include paths of every target of ours, and no folder is: a name cannot
+# resolve to a header of the same name in another folder. Libraries link LIBS
+# publicly. Properties and links a folder adds after the call are its own.
 
 add_library(project_warnings INTERFACE)
 if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang|AppleClang)$")
@@ -67,14 +73,13 @@ endif()
 
 function(link_project_options target)
     target_link_libraries(${target} PRIVATE project_warnings project_sanitizers)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
 endfunction()
 
-# A static library of the calling folder, exporting that folder as include
-# path and linking LIBS publicly.
+# A static library of the calling folder, linking LIBS publicly.
 function(_project_static_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     link_project_options(${name})
 endfunction()

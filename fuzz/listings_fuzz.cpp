@@ -4,11 +4,11 @@
 // lines in the same order and the same last loop value and second term.
 // Values beyond the input limit, and NaN, must list nothing at all.
 
-#include "is_prime.h"
-#include "listing_comparison.h"
-#include "listings.h"
-#include "literal_oracle.h"
-#include "text_to_number.h"
+#include "common/number_reading/text_to_number.h"
+#include "goldbach/rules/is_prime.h"
+#include "goldbach/rules/listings.h"
+#include "tests/kestrum/rules/listing_comparison.h"
+#include "tests/kestrum/rules/literal_oracle.h"
 
 #include <cmath>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // forms a Chinese input method types, and with the other blanks and the
 // ideographic full stop and minus sign that a paste or an input method brings.
 
-#include "text_to_number.h"
+#include "common/number_reading/text_to_number.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "form1.h"
-#include "kestrum_application.h"
+#include "goldbach/windows/form1.h"
+#include "goldbach/windows/kestrum_application.h"
 
 #include <QApplication>
 

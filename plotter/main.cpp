@@ -1,5 +1,5 @@
-#include "form1.h"
-#include "parabix_application.h"
+#include "plotter/windows/form1.h"
+#include "plotter/windows/parabix_application.h"
 
 #include <QApplication>
 

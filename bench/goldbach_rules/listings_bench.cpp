@@ -1,4 +1,4 @@
-#include "kept_lines.h"
+#include "bench/goldbach_rules/kept_lines.h"
 
 // The listings as the program runs them, up to the input limit.
 

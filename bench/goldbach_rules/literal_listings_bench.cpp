@@ -1,5 +1,5 @@
-#include "kept_lines.h"
-#include "literal_oracle.h"
+#include "bench/goldbach_rules/kept_lines.h"
+#include "tests/kestrum/rules/literal_oracle.h"
 
 // The listings' loops as written, with trial division to the half for every
 // candidate: the baseline the fast listings are measured against.

@@ -3,11 +3,11 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise. Report medians:
 //   kestrum_window_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only
 
-#include "form1.h"
-#include "kestrum_application.h"
-#include "listings.h"
-#include "results_model.h"
-#include "results_view.h"
+#include "goldbach/rules/listings.h"
+#include "goldbach/windows/form1.h"
+#include "goldbach/windows/kestrum_application.h"
+#include "goldbach/windows/results_model.h"
+#include "goldbach/windows/results_view.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

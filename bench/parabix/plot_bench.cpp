@@ -2,9 +2,9 @@
 // after one curve and after 200 piled-up curves. Runs without a display:
 // QT_QPA_PLATFORM defaults to offscreen here.
 
-#include "form1.h"
-#include "plot_surface.h"
-#include "quadratic_samples.h"
+#include "plotter/geometry/quadratic_samples.h"
+#include "plotter/windows/form1.h"
+#include "plotter/windows/plot_surface.h"
 
 #include <QApplication>
 #include <QImage>

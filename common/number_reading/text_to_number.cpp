@@ -1,4 +1,4 @@
-#include "text_to_number.h"
+#include "common/number_reading/text_to_number.h"
 
 #include <charconv>
 #include <cstddef>

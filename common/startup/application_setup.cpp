@@ -1,6 +1,6 @@
-#include "application_setup.h"
-#include "app_icon.h"
-#include "enter_clicks_focused_button.h"
+#include "common/startup/application_setup.h"
+#include "common/startup/enter_clicks_focused_button.h"
+#include "packaging/icon/app_icon.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
 #pragma once
 
 // kProgramVersion and kDesktopIdPrefix, as the build gives them.
-#include "program_identity.h"
+#include "common/startup/program_identity.h"
 
 class QApplication;
 class QString;

@@ -1,4 +1,4 @@
-#include "enter_clicks_focused_button.h"
+#include "common/startup/enter_clicks_focused_button.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

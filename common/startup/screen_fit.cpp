@@ -1,5 +1,5 @@
-#include "screen_fit.h"
-#include "screen_fit_geometry.h"
+#include "common/startup/screen_fit.h"
+#include "common/startup/screen_fit_geometry.h"
 
 #include <QApplication>
 #include <QEvent>

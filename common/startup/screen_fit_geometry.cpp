@@ -1,4 +1,4 @@
-#include "screen_fit_geometry.h"
+#include "common/startup/screen_fit_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "entry_decision.h"
+#include "goldbach/rules/entry_decision.h"
 
-#include "is_prime.h"
-#include "listings.h"
-#include "whole_number.h"
+#include "goldbach/rules/is_prime.h"
+#include "goldbach/rules/listings.h"
+#include "goldbach/rules/whole_number.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "is_prime.h"
+#include "goldbach/rules/is_prime.h"
 
-#include "whole_number.h"
+#include "goldbach/rules/whole_number.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "listings.h"
+#include "goldbach/rules/listings.h"
 
-#include "odd_prime_sieve.h"
-#include "result_line.h"
-#include "whole_number.h"
+#include "goldbach/rules/odd_prime_sieve.h"
+#include "goldbach/rules/result_line.h"
+#include "goldbach/rules/whole_number.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "goldbach/rules/number_text.h"
 
 #include <algorithm>
 #include <charconv>

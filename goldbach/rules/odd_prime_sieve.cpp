@@ -1,4 +1,4 @@
-#include "odd_prime_sieve.h"
+#include "goldbach/rules/odd_prime_sieve.h"
 
 OddPrimeSieve::OddPrimeSieve(std::uint32_t limit) : composite_(limit / 2 + 1, 0) {
     const std::uint64_t top = limit;

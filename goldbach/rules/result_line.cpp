@@ -1,4 +1,4 @@
-#include "result_line.h"
+#include "goldbach/rules/result_line.h"
 
 ResultLine::ResultLine(float n, char operation) : line_(kLongestLine, ' '), operation_(operation) {
     char *const afterN = writeNumberText(line_.data(), n);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "number_text.h"
+#include "goldbach/rules/number_text.h"
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "whole_number.h"
+#include "goldbach/rules/whole_number.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "focus_frame.h"
+#include "goldbach/windows/focus_frame.h"
 
 #include <QPainter>
 #include <QStyle>

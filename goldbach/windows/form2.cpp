@@ -1,7 +1,7 @@
-#include "form2.h"
-#include "fractional_font_sizes.h"
-#include "help_about_texts.h"
-#include "screen_fit.h"
+#include "goldbach/windows/form2.h"
+#include "common/startup/screen_fit.h"
+#include "goldbach/windows/fractional_font_sizes.h"
+#include "goldbach/windows/help_about_texts.h"
 #include "ui_form2.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "form3.h"
-#include "help_about_texts.h"
-#include "screen_fit.h"
-#include "title_bar_placement.h"
+#include "goldbach/windows/form3.h"
+#include "common/startup/screen_fit.h"
+#include "goldbach/windows/help_about_texts.h"
+#include "goldbach/windows/title_bar_placement.h"
 #include "ui_form3.h"
 
 #include <QEvent>

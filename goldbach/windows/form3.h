@@ -1,6 +1,6 @@
 #pragma once
 
-#include "secondary_window.h"
+#include "goldbach/windows/secondary_window.h"
 
 #include <memory>
 

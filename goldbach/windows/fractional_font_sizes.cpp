@@ -1,4 +1,4 @@
-#include "fractional_font_sizes.h"
+#include "goldbach/windows/fractional_font_sizes.h"
 
 #include <QFont>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "help_about_texts.h"
+#include "goldbach/windows/help_about_texts.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "keep_state_while_hidden.h"
+#include "goldbach/windows/keep_state_while_hidden.h"
 
 #include <QEvent>
 #include <QPointer>

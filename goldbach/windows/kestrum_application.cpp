@@ -1,6 +1,6 @@
-#include "kestrum_application.h"
+#include "goldbach/windows/kestrum_application.h"
 
-#include "application_setup.h"
+#include "common/startup/application_setup.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "message_box_caption.h"
+#include "goldbach/windows/message_box_caption.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
-#include "picture_box.h"
+#include "goldbach/windows/picture_box.h"
 
-#include "focus_frame.h"
+#include "goldbach/windows/focus_frame.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "results_model.h"
+#include "goldbach/windows/results_model.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "results_view.h"
+#include "goldbach/windows/results_view.h"
 
-#include "focus_frame.h"
-#include "results_view_accessibility.h"
+#include "goldbach/windows/focus_frame.h"
+#include "goldbach/windows/results_view_accessibility.h"
 
 #include <QCursor>
 #include <QPaintEvent>

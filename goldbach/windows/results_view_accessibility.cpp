@@ -1,6 +1,6 @@
-#include "results_view_accessibility.h"
+#include "goldbach/windows/results_view_accessibility.h"
 
-#include "results_view.h"
+#include "goldbach/windows/results_view.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,5 +1,5 @@
-#include "secondary_window.h"
-#include "keep_state_while_hidden.h"
+#include "goldbach/windows/secondary_window.h"
+#include "goldbach/windows/keep_state_while_hidden.h"
 
 #include <QCloseEvent>
 

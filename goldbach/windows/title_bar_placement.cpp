@@ -1,4 +1,4 @@
-#include "title_bar_placement.h"
+#include "goldbach/windows/title_bar_placement.h"
 
 namespace kestrum {
 

@@ -1,4 +1,4 @@
-#include "app_icon.h"
+#include "packaging/icon/app_icon.h"
 
 #include <QSize>
 #include <QString>

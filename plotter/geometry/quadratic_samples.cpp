@@ -1,4 +1,4 @@
-#include "quadratic_samples.h"
+#include "plotter/geometry/quadratic_samples.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "surface_mapping.h"
+#include "plotter/geometry/surface_mapping.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "form1.h"
-#include "quadratic_samples.h"
-#include "screen_fit.h"
-#include "text_to_number.h"
+#include "plotter/windows/form1.h"
+#include "common/number_reading/text_to_number.h"
+#include "common/startup/screen_fit.h"
+#include "plotter/geometry/quadratic_samples.h"
 #include "ui_form1.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "parabix_application.h"
+#include "plotter/windows/parabix_application.h"
 
-#include "application_setup.h"
+#include "common/startup/application_setup.h"
 
 #include <QApplication>
 

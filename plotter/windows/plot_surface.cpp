@@ -1,5 +1,5 @@
-#include "plot_surface.h"
-#include "plot_surface_accessible.h"
+#include "plotter/windows/plot_surface.h"
+#include "plotter/windows/plot_surface_accessible.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surface_mapping.h"
+#include "plotter/geometry/surface_mapping.h"
 
 #include <QFrame>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "plot_surface_accessible.h"
+#include "plotter/windows/plot_surface_accessible.h"
 
-#include "plot_surface.h"
+#include "plotter/windows/plot_surface.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -2,7 +2,7 @@
 // resource compiler: the version record (version 1.00, Chinese (Simplified),
 // the program's own internal and file name) and the window icon.
 
-#include "resource_file.h"
+#include "tests/packaging/resource_file.h"
 
 #include <QFile>
 #include <QProcess>

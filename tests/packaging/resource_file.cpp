@@ -1,4 +1,4 @@
-#include "resource_file.h"
+#include "tests/packaging/resource_file.h"
 
 #include <QtEndian>
 

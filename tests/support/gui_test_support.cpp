@@ -1,6 +1,6 @@
-#include "gui_test_support.h"
+#include "tests/support/gui_test_support.h"
 
-#include "x11_client_message.h"
+#include "tests/support/x11_client_message.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui_waits.h"
+#include "tests/support/gui_waits.h"
 
 #include <QMessageBox>
 #include <QRect>

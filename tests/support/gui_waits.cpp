@@ -1,6 +1,6 @@
-#include "gui_waits.h"
+#include "tests/support/gui_waits.h"
 
-#include "x11_client_message.h"
+#include "tests/support/x11_client_message.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The exact comparison tells apart what QCOMPARE takes as equal, and says
 // both values in full when they differ.
 
-#include "exact_float.h"
+#include "tests/support/exact_float.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // without one, the X server's doings show after a round trip, and a failed
 // wait names the random run and leaves no box or menu open.
 
-#include "gui_test_support.h"
+#include "tests/support/gui_test_support.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,7 +1,7 @@
-#include "window_fit_checks.h"
+#include "tests/support/window_fit_checks.h"
 
-#include "gui_test_support.h"
-#include "gui_waits.h"
+#include "tests/support/gui_test_support.h"
+#include "tests/support/gui_waits.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "x11_client_message.h"
+#include "tests/support/x11_client_message.h"
 
 #include <QGuiApplication>
 #include <QWidget>

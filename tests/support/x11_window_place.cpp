@@ -1,5 +1,5 @@
-#include "x11_window_place.h"
-#include "x11_client_message.h"
+#include "tests/support/x11_window_place.h"
+#include "tests/support/x11_client_message.h"
 
 #include <QWidget>
 

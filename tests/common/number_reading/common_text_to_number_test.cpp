@@ -1,6 +1,6 @@
-#include "text_to_number.h"
+#include "common/number_reading/text_to_number.h"
 
-#include "exact_float.h"
+#include "tests/support/exact_float.h"
 
 #include <QTest>
 

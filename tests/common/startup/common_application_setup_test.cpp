@@ -1,10 +1,10 @@
 // What the shared start-up gives both programs: their identity as the desktop
 // knows it, the window icon, and Qt's own texts in Simplified Chinese.
 
-#include "context_menu.h"
-#include "gui_test_support.h"
-#include "kestrum_application.h"
-#include "parabix_application.h"
+#include "goldbach/windows/kestrum_application.h"
+#include "plotter/windows/parabix_application.h"
+#include "tests/common/startup/context_menu.h"
+#include "tests/support/gui_test_support.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,8 +2,8 @@
 // it open, or opening it only after the right click has returned; and no
 // texts from a widget that opens none.
 
-#include "context_menu.h"
-#include "gui_test_support.h"
+#include "tests/common/startup/context_menu.h"
+#include "tests/support/gui_test_support.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

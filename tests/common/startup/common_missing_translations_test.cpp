@@ -3,8 +3,8 @@
 // program still starts, with its identity and icon, and Qt's own texts fall
 // back to English.
 
-#include "context_menu.h"
-#include "parabix_application.h"
+#include "plotter/windows/parabix_application.h"
+#include "tests/common/startup/context_menu.h"
 
 #include <QApplication>
 #include <QDir>

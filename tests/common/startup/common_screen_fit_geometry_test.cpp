@@ -2,7 +2,7 @@
 // the frame (and a stored position), the size and largest size of a window
 // that scrolls, and the sizes a window keeps at a fractional scale.
 
-#include "screen_fit_geometry.h"
+#include "common/startup/screen_fit_geometry.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // makes thicker than the style's own: the window is widened by the bar it
 // really gets, so that no horizontal scroll bar is needed.
 
-#include "gui_waits.h"
-#include "screen_fit.h"
+#include "common/startup/screen_fit.h"
+#include "tests/support/gui_waits.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "context_menu.h"
+#include "tests/common/startup/context_menu.h"
 
-#include "gui_test_support.h"
+#include "tests/support/gui_test_support.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The Help and About windows of Kestrum, reached from the main window's menu
 // with real mouse clicks and keystrokes: switching, what each window holds,
 // and the layout of its controls.
-#include "exact_float.h"
-#include "form2.h"
-#include "form3.h"
-#include "gui_test_support.h"
-#include "kestrum_application.h"
-#include "kestrum_driver.h"
+#include "goldbach/windows/form2.h"
+#include "goldbach/windows/form3.h"
+#include "goldbach/windows/kestrum_application.h"
+#include "tests/kestrum/support/kestrum_driver.h"
+#include "tests/support/exact_float.h"
+#include "tests/support/gui_test_support.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Where the Help window goes when its stored place would put its title bar
 // off the screen.
-#include "title_bar_placement.h"
+#include "goldbach/windows/title_bar_placement.h"
 
 #include <QTest>
 

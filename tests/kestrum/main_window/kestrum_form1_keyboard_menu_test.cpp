@@ -2,8 +2,8 @@
 // and Esc in the entry box, the menu items that switch windows, and the two
 // ways of ending the program ("退出" and closing the window).
 
-#include "kestrum_application.h"
-#include "kestrum_driver.h"
+#include "goldbach/windows/kestrum_application.h"
+#include "tests/kestrum/support/kestrum_driver.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -6,10 +6,10 @@
 // reader the same rows selected, out of the same count; and so does a list of
 // 200 million lines.
 
-#include "gui_test_support.h"
-#include "kestrum_application.h"
-#include "kestrum_driver.h"
-#include "results_view.h"
+#include "goldbach/windows/kestrum_application.h"
+#include "goldbach/windows/results_view.h"
+#include "tests/kestrum/support/kestrum_driver.h"
+#include "tests/support/gui_test_support.h"
 
 #include <QAbstractItemView>
 #include <QAbstractListModel>

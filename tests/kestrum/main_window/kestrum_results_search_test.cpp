@@ -2,7 +2,7 @@
 // with the typed text in its packed lines, exactly as Qt's own search over
 // every line's string does, without making those strings.
 
-#include "results_model.h"
+#include "goldbach/windows/results_model.h"
 
 #include <QList>
 #include <QTest>

@@ -4,9 +4,9 @@
 // scrolling shows the row it should, drawn as that line alone draws it, and
 // a click selects the row under the mouse.
 
-#include "kestrum_application.h"
-#include "kestrum_driver.h"
-#include "results_view.h"
+#include "goldbach/windows/kestrum_application.h"
+#include "goldbach/windows/results_view.h"
+#include "tests/kestrum/support/kestrum_driver.h"
 
 #include <QAbstractListModel>
 #include <QApplication>

@@ -6,11 +6,11 @@
 // listings' line by line in kestrum_large_listing_lines_test), and no click
 // takes away a line the results list held.
 
-#include "exact_float.h"
-#include "kestrum_application.h"
-#include "kestrum_driver.h"
-#include "kestrum_entries.h"
-#include "result_line_check.h"
+#include "goldbach/windows/kestrum_application.h"
+#include "tests/kestrum/support/kestrum_driver.h"
+#include "tests/kestrum/support/kestrum_entries.h"
+#include "tests/kestrum/support/result_line_check.h"
+#include "tests/support/exact_float.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -9,10 +9,10 @@
 // The seed is KESTRUM_RANDOM_SEED when it is set; a failure names the seed and
 // the step, and the same seed replays the same run.
 
-#include "kestrum_application.h"
-#include "kestrum_driver.h"
-#include "kestrum_entries.h"
-#include "result_line_check.h"
+#include "goldbach/windows/kestrum_application.h"
+#include "tests/kestrum/support/kestrum_driver.h"
+#include "tests/kestrum/support/kestrum_entries.h"
+#include "tests/kestrum/support/result_line_check.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // What "验证1" and "验证2" do with each typed number, decided without a
 // window: list, or which message to show.
 
-#include "entry_decision.h"
+#include "goldbach/rules/entry_decision.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "is_prime.h"
-#include "literal_oracle.h"
+#include "goldbach/rules/is_prime.h"
+#include "tests/kestrum/rules/literal_oracle.h"
 
 #include <QTest>
 

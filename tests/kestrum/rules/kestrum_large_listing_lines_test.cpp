@@ -7,7 +7,7 @@
 // The random numbers come from a seed that each run prints;
 // KESTRUM_LISTING_SEED=<seed> repeats them.
 
-#include "result_line_check.h"
+#include "tests/kestrum/support/result_line_check.h"
 
 #include <QTest>
 

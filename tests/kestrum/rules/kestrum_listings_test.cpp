@@ -1,5 +1,5 @@
-#include "exact_float.h"
-#include "listings.h"
+#include "goldbach/rules/listings.h"
+#include "tests/support/exact_float.h"
 
 #include <QStringList>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "goldbach/rules/number_text.h"
 
 #include <QTest>
 
@@ -78,7 +78,8 @@ void NumberTextTest::agreesWithPrintf() {
         char digits[64];
         std::snprintf(digits, sizeof digits, plain ? "%.0f" : "%.7G",
                       static_cast<double>(magnitude));
-        const std::string expected = (value < 0.0F ? "-" : " ") + std::string(digits);
+        std::string expected(value < 0.0F ? "-" : " ");
+        expected.append(digits);
         const std::string actual = NumberText(value);
         if (actual != expected) {
             QFAIL(qPrintable(

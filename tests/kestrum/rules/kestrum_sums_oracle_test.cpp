@@ -1,4 +1,4 @@
-#include "listing_comparison.h"
+#include "tests/kestrum/rules/listing_comparison.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "listing_comparison.h"
+#include "tests/kestrum/rules/listing_comparison.h"
 
-#include "exact_float.h"
+#include "tests/support/exact_float.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "listings.h"
-#include "literal_oracle.h"
+#include "goldbach/rules/listings.h"
+#include "tests/kestrum/rules/literal_oracle.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "literal_oracle.h"
+#include "tests/kestrum/rules/literal_oracle.h"
 
-#include "number_text.h"
+#include "goldbach/rules/number_text.h"
 
 #include <cmath>
 #include <cstdlib>

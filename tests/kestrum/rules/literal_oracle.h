@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listings.h"
+#include "goldbach/rules/listings.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,11 +3,11 @@
 // twice its size with no text clipped, and every control tells its name and
 // value through the accessibility interfaces.
 
-#include "exact_float.h"
-#include "gui_test_support.h"
-#include "kestrum_application.h"
-#include "kestrum_driver.h"
-#include "window_checks.h"
+#include "goldbach/windows/kestrum_application.h"
+#include "tests/kestrum/support/kestrum_driver.h"
+#include "tests/support/exact_float.h"
+#include "tests/support/gui_test_support.h"
+#include "tests/support/window_checks.h"
 
 #include <QApplication>
 #include <QListView>

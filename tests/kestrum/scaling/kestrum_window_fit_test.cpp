@@ -5,10 +5,10 @@
 // would too, with every control at its place and reached and shown whole by
 // Tab; one that fits stays fixed in size.
 
-#include "gui_test_support.h"
-#include "kestrum_application.h"
-#include "kestrum_driver.h"
-#include "window_fit_checks.h"
+#include "goldbach/windows/kestrum_application.h"
+#include "tests/kestrum/support/kestrum_driver.h"
+#include "tests/support/gui_test_support.h"
+#include "tests/support/window_fit_checks.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "kestrum_driver.h"
+#include "tests/kestrum/support/kestrum_driver.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form1.h"
-#include "gui_test_support.h"
+#include "goldbach/windows/form1.h"
+#include "tests/support/gui_test_support.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "kestrum_entries.h"
+#include "tests/kestrum/support/kestrum_entries.h"
 
 #include <limits>
 

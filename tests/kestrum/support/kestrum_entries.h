@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui_test_support.h"
+#include "tests/support/gui_test_support.h"
 
 #include <QList>
 #include <QMetaType>

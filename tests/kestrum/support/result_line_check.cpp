@@ -1,6 +1,6 @@
-#include "result_line_check.h"
+#include "tests/kestrum/support/result_line_check.h"
 
-#include "listings.h"
+#include "goldbach/rules/listings.h"
 
 #include <QRegularExpression>
 

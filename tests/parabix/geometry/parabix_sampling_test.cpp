@@ -1,6 +1,6 @@
-#include "quadratic_samples.h"
+#include "plotter/geometry/quadratic_samples.h"
 
-#include "exact_float.h"
+#include "tests/support/exact_float.h"
 
 #include <QTest>
 

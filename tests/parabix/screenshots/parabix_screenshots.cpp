@@ -3,10 +3,10 @@
 // followed by an emoji in a box. At 200 % scaling (QT_SCALE_FACTOR=2) the
 // names end in _200_percent.
 
-#include "form1.h"
-#include "parabix_application.h"
-#include "parabix_driver.h"
-#include "save_picture.h"
+#include "plotter/windows/form1.h"
+#include "plotter/windows/parabix_application.h"
+#include "tests/parabix/support/parabix_driver.h"
+#include "tests/support/save_picture.h"
 
 #include <QApplication>
 #include <QTest>

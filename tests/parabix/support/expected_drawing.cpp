@@ -1,4 +1,4 @@
-#include "expected_drawing.h"
+#include "tests/parabix/support/expected_drawing.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "form1.h"
-#include "gui_test_support.h"
-#include "parabix_application.h"
-#include "parabix_driver.h"
-#include "plot_surface.h"
+#include "plotter/windows/form1.h"
+#include "plotter/windows/parabix_application.h"
+#include "plotter/windows/plot_surface.h"
+#include "tests/parabix/support/parabix_driver.h"
+#include "tests/support/gui_test_support.h"
 
 #include <QPoint>
 #include <QRect>

@@ -3,10 +3,10 @@
 // start nothing in the entry boxes or on the surface, and no button becomes
 // a default.
 
-#include "form1.h"
-#include "gui_test_support.h"
-#include "parabix_application.h"
-#include "parabix_driver.h"
+#include "plotter/windows/form1.h"
+#include "plotter/windows/parabix_application.h"
+#include "tests/parabix/support/parabix_driver.h"
+#include "tests/support/gui_test_support.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "expected_drawing.h"
-#include "form1.h"
-#include "gui_test_support.h"
-#include "parabix_application.h"
-#include "parabix_driver.h"
+#include "plotter/windows/form1.h"
+#include "plotter/windows/parabix_application.h"
+#include "tests/parabix/support/expected_drawing.h"
+#include "tests/parabix/support/parabix_driver.h"
+#include "tests/support/gui_test_support.h"
 
 #include <QLineEdit>
 #include <QPushButton>

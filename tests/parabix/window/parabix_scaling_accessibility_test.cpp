@@ -3,12 +3,12 @@
 // no text clipped, and every control tells its name and value through the
 // accessibility interfaces.
 
-#include "exact_float.h"
-#include "form1.h"
-#include "gui_test_support.h"
-#include "parabix_application.h"
-#include "parabix_driver.h"
-#include "window_checks.h"
+#include "plotter/windows/form1.h"
+#include "plotter/windows/parabix_application.h"
+#include "tests/parabix/support/parabix_driver.h"
+#include "tests/support/exact_float.h"
+#include "tests/support/gui_test_support.h"
+#include "tests/support/window_checks.h"
 
 #include <QApplication>
 #include <QLineEdit>

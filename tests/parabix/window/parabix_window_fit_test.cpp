@@ -5,12 +5,12 @@
 // every control at its place and reached and shown whole by Tab, and it can be
 // made as large as the user likes; when it fits it opens as it is.
 
-#include "form1.h"
-#include "gui_test_support.h"
-#include "parabix_application.h"
-#include "parabix_driver.h"
-#include "plot_surface.h"
-#include "window_fit_checks.h"
+#include "plotter/windows/form1.h"
+#include "plotter/windows/parabix_application.h"
+#include "plotter/windows/plot_surface.h"
+#include "tests/parabix/support/parabix_driver.h"
+#include "tests/support/gui_test_support.h"
+#include "tests/support/window_fit_checks.h"
 
 #include <QApplication>
 #include <QLineEdit>
