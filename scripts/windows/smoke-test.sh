@@ -5,7 +5,8 @@
 #
 # 1. Checks the version record and icon linked into each program.
 # 2. Unzips the zip into a fresh Wine prefix and starts each program: its
-#    window must appear with its caption, a click must do what it should
+#    window must appear with its caption (Kestrum's with its photograph,
+#    which needs the JPEG plugin), a click must do what it should
 #    (Kestrum's "验证1" with 100 typed fills the results list; Parabix's
 #    "函数图象" with a=1, b=0, c=-4 draws the axes across the surface), and Wine
 #    must report no missing DLL.
@@ -106,8 +107,15 @@ type_into() { # click an entry box and type into it
 # border included, before the click.
 exercise_Kestrum() {
     local window=$1 before
+    # The photograph (a JPEG, shown only when the JPEG plugin loads) fills
+    # most of its frame, 416 to 593 below the bar.
+    wait_for_ink "$window" 50 445 300 600 "Kestrum's photograph (the JPEG plugin)" \
+        '[ "$pixels" -ge 20000 ]' >/dev/null || return 1
     before=$(ink_now "$window" 50 400 390 425)
-    case "$before" in pixels=0\ *) ;; *) fail "Kestrum's results list is not empty at start: $before" ;; esac
+    case "$before" in
+    pixels=0\ *) ;;
+    *) fail "Kestrum's results list is not empty at start: $before"; return 1 ;;
+    esac
     type_into "$window" 100 364 100
     click "$window" 300 364
     wait_for_ink "$window" 50 400 390 425 "Kestrum's results list to show a line after 验证1" \
@@ -119,7 +127,7 @@ exercise_Parabix() {
     local window=$1 before
     before=$(ink_now "$window" 131 11 326 206)
     case "$before" in *longest_row=1[5-9][0-9]* | *longest_row=[2-9][0-9][0-9]*)
-        fail "Parabix's surface shows an axis before 函数图象: $before" ;;
+        fail "Parabix's surface shows an axis before 函数图象: $before"; return 1 ;;
     esac
     type_into "$window" 72 65 1
     type_into "$window" 72 97 0
