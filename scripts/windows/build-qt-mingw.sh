@@ -123,6 +123,9 @@ if [ -f "$prefix/.complete" ]; then
 fi
 [ ! -e "$prefix" ] || die "$prefix exists but is not complete: remove it"
 
+# Holding the lock, any other build folder is left from a build that was
+# killed: it is removed, never used.
+rm -rf "$cache"/.build-*
 work=$(mktemp -d "$cache/.build-$qt_version-$key.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 log=$work/build.log
