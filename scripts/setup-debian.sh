@@ -2,6 +2,8 @@
 # Installs the Debian packages that are missing for the given purpose:
 #   scripts/setup-debian.sh run    build and start the programs
 #   scripts/setup-debian.sh test   also run the tests
+#   scripts/setup-debian.sh windows  build Windows and run it under Wine
+#                                    (scripts/build-windows.sh)
 set -euo pipefail
 purpose=${1:-run}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -11,6 +13,7 @@ while read -r when package; do
     case "$when" in
     run) wanted+=("$package") ;;
     test) [ "$purpose" = test ] && wanted+=("$package") ;;
+    windows) [ "$purpose" = windows ] && wanted+=("$package") ;;
     esac
 done < <(grep -v '^#' "$here/debian-packages.txt")
 

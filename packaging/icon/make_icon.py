@@ -8,6 +8,13 @@ Windows icon of 32 x 32 pixels in 2 colours, 32 x 32 in 16 colours and
 16-colour images are also written as PNG files for the freedesktop icon theme
 and for Qt's window icon.
 
+For Explorer and high-resolution screens the icon file also holds the same
+pictures enlarged pixel for pixel, so that they keep their sharp edges:
+48 x 48 (the 16-pixel drawing three times over, a 32-bit bitmap with alpha)
+and 256 x 256 (the 32-pixel drawing eight times over, stored as PNG, as
+Windows expects at that size). The 32-pixel drawing enlarged two and four
+times is written as PNG for the 64x64 and 128x128 theme folders.
+
 Run it by hand after changing the drawing; the build uses the files it wrote:
     python3 packaging/icon/make_icon.py
 Standard library only.
@@ -123,6 +130,15 @@ def window_16():
     return c
 
 
+def enlarged(canvas, factor):
+    """The canvas with every pixel made a factor x factor block."""
+    big = Canvas(canvas.size * factor)
+    for y, row in enumerate(canvas.pixels):
+        for x, p in enumerate(row):
+            big.fill(x * factor, y * factor, x * factor + factor - 1, y * factor + factor - 1, p)
+    return big
+
+
 def as_indices(canvas, palette_size):
     """Rows of palette indices (transparent pixels become 0) and the mask."""
     white = palette_size - 1
@@ -165,14 +181,39 @@ def dib(canvas, palette):
     return header + colours + xor + and_mask
 
 
+def true_colour_dib(canvas):
+    """A 32-bit BGRA bitmap with its AND mask."""
+    rows = []
+    for row in reversed(canvas.pixels):
+        rows.append(b"".join(bytes((0, 0, 0, 0)) if p is None
+                             else bytes(tuple(reversed(VGA16[p])) + (255,)) for p in row))
+    xor = b"".join(rows)
+    _, mask = as_indices(canvas, 16)
+    and_mask = pack_rows(mask, 1)
+    size = canvas.size
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0,
+                         len(xor) + len(and_mask), 0, 0, 0, 0)
+    return header + xor + and_mask
+
+
 def ico(images):
-    """images: list of (canvas, palette)."""
+    """images: list of (canvas, palette, form), form "palette", "rgba" or "png"."""
     out = bytearray(struct.pack("<HHH", 0, 1, len(images)))
-    blobs = [dib(canvas, palette) for canvas, palette in images]
+    blobs, depths = [], []
+    for canvas, palette, form in images:
+        if form == "png":
+            blobs.append(png(canvas))
+            depths.append((0, 32))
+        elif form == "rgba":
+            blobs.append(true_colour_dib(canvas))
+            depths.append((0, 32))
+        else:
+            blobs.append(dib(canvas, palette))
+            depths.append((len(palette), 1 if len(palette) == 2 else 4))
     offset = 6 + 16 * len(images)
-    for (canvas, palette), blob in zip(images, blobs):
-        bits = 1 if len(palette) == 2 else 4
-        out += struct.pack("<BBBBHHII", canvas.size, canvas.size, len(palette), 0,
+    for (canvas, _, _), blob, (colours, bits) in zip(images, blobs, depths):
+        stored = canvas.size % 256  # 0 stands for 256
+        out += struct.pack("<BBBBHHII", stored, stored, colours, 0,
                            1, bits, len(blob), offset)
         offset += len(blob)
     for blob in blobs:
@@ -203,9 +244,14 @@ def write(name, data):
 
 def main():
     mono32, colour32, colour16 = window_32(True), window_32(False), window_16()
-    write("app-icon.ico", ico([(mono32, MONO), (colour32, VGA16), (colour16, VGA16)]))
+    write("app-icon.ico", ico([(mono32, MONO, "palette"), (colour32, VGA16, "palette"),
+                               (colour16, VGA16, "palette"),
+                               (enlarged(colour16, 3), None, "rgba"),
+                               (enlarged(colour32, 8), None, "png")]))
     write("app-icon-32.png", png(colour32))
     write("app-icon-16.png", png(colour16))
+    write("app-icon-64.png", png(enlarged(colour32, 2)))
+    write("app-icon-128.png", png(enlarged(colour32, 4)))
 
 
 if __name__ == "__main__":

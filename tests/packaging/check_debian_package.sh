@@ -69,8 +69,9 @@ names Recommends | grep -qx qt6-translations-l10n || fail "Recommends lacks qt6-
 expected=$(
     for id in kestrum parabix; do
         echo "./usr/share/applications/org.kestrumparabix.$id.desktop"
-        echo "./usr/share/icons/hicolor/16x16/apps/org.kestrumparabix.$id.png"
-        echo "./usr/share/icons/hicolor/32x32/apps/org.kestrumparabix.$id.png"
+        for size in 16x16 32x32 64x64 128x128; do
+            echo "./usr/share/icons/hicolor/$size/apps/org.kestrumparabix.$id.png"
+        done
         echo "./usr/share/metainfo/org.kestrumparabix.$id.metainfo.xml"
     done
     echo ./usr/bin/Kestrum
@@ -93,7 +94,7 @@ for entry in "$root"/usr/share/applications/*.desktop; do
     [ -x "$root/usr/bin/$exec" ] || fail "$id starts '$exec', which is not installed"
     icon=$(sed -n 's/^Icon=//p' "$entry")
     [ "$icon" = "$id" ] || fail "$id shows icon '$icon'"
-    for size in 16x16 32x32; do
+    for size in 16x16 32x32 64x64 128x128; do
         [ -f "$root/usr/share/icons/hicolor/$size/apps/$icon.png" ] || fail "no $size icon for $id"
     done
     metainfo=$root/usr/share/metainfo/$id.metainfo.xml

@@ -1,7 +1,8 @@
 // The Windows icon file and its PNG renderings, as packaging/icon/make_icon.py
 // wrote them: three palette bitmaps (not PNG entries) of the sizes and colour
-// depths the version record's icon must have, and PNG files showing the same
-// pictures.
+// depths the version record's icon must have, two large images for Explorer
+// and high-resolution screens that enlarge those pictures pixel for pixel, and
+// PNG files showing the same pictures.
 
 #include <QFile>
 #include <QImage>
@@ -52,6 +53,25 @@ bool sameImage(const QImage &a, const QImage &b) {
     return true;
 }
 
+// `large` is `small` with every pixel made a factor x factor block.
+bool enlargesPixelForPixel(const QImage &large, const QImage &small, int factor) {
+    if (large.size() != small.size() * factor) {
+        return false;
+    }
+    const QImage x = large.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = small.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col / factor, row / factor);
+            if (qAlpha(p) != qAlpha(q) || (qAlpha(p) != 0 && p != q)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 QImage icoImage(int index) {
     QImageReader reader(QStringLiteral(ICON_DIR "/app-icon.ico"), "ico");
     if (!reader.jumpToImage(index)) {
@@ -69,9 +89,13 @@ private slots:
     void initTestCase();
     void entryIsPaletteBitmap_data();
     void entryIsPaletteBitmap();
+    void largeEntryEnlargesAPaletteImage_data();
+    void largeEntryEnlargesAPaletteImage();
     void entriesLieInsideTheFileApart();
     void pngRenderingShowsTheIcon_data();
     void pngRenderingShowsTheIcon();
+    void enlargedRenderingShowsTheIcon_data();
+    void enlargedRenderingShowsTheIcon();
     void twoColourImageHasTheSameOutline();
 
 private:
@@ -88,7 +112,7 @@ void IconFileTest::initTestCase() {
     QCOMPARE(qFromLittleEndian<quint16>(data), quint16(0));     // reserved
     QCOMPARE(qFromLittleEndian<quint16>(data + 2), quint16(1)); // 1 = icon, 2 = cursor
     const int count = qFromLittleEndian<quint16>(data + 4);
-    QCOMPARE(count, 3);
+    QCOMPARE(count, 5);
     QVERIFY(ico_.size() >= 6 + 16 * count);
     for (int i = 0; i < count; ++i) {
         const uchar *e = data + 6 + 16 * i;
@@ -147,6 +171,46 @@ void IconFileTest::entryIsPaletteBitmap() {
     QCOMPARE(int(entry.bytes), expected);
 }
 
+void IconFileTest::largeEntryEnlargesAPaletteImage_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("png");
+    QTest::addColumn<int>("smallIndex");
+
+    QTest::newRow("48 x 48 bitmap, the 16-pixel image three times") << 3 << 48 << false << 2;
+    QTest::newRow("256 x 256 PNG, the 32-pixel image eight times") << 4 << 256 << true << 1;
+}
+
+void IconFileTest::largeEntryEnlargesAPaletteImage() {
+    QFETCH(int, index);
+    QFETCH(int, size);
+    QFETCH(bool, png);
+    QFETCH(int, smallIndex);
+
+    const DirectoryEntry &entry = entries_.at(index);
+    QCOMPARE(entry.width, size);
+    QCOMPARE(entry.height, size);
+    QCOMPARE(entry.colourCount, 0);
+    QCOMPARE(entry.planes, 1);
+    QCOMPARE(entry.bitCount, 32);
+    QVERIFY(qint64(entry.offset) + entry.bytes <= ico_.size());
+    const QByteArray image = ico_.mid(entry.offset, entry.bytes);
+    QCOMPARE(image.startsWith("\x89PNG\r\n\x1a\n"), png);
+    if (!png) {
+        const auto *dib = reinterpret_cast<const uchar *>(image.constData());
+        QCOMPARE(qFromLittleEndian<quint32>(dib), quint32(40));
+        QCOMPARE(int(qFromLittleEndian<quint16>(dib + 14)), 32);
+        QCOMPARE(int(entry.bytes), 40 + 4 * size * size + rowBytes(size, 1) * size);
+    }
+
+    const QImage large = icoImage(index);
+    QVERIFY(!large.isNull());
+    QVERIFY(large.hasAlphaChannel());
+    QVERIFY2(
+        enlargesPixelForPixel(large, icoImage(smallIndex), size / entries_.at(smallIndex).width),
+        "the large image is not the small one enlarged");
+}
+
 void IconFileTest::entriesLieInsideTheFileApart() {
     QList<DirectoryEntry> byOffset = entries_;
     std::sort(byOffset.begin(), byOffset.end(),
@@ -165,6 +229,25 @@ void IconFileTest::pngRenderingShowsTheIcon_data() {
 
     QTest::newRow("16 pixels, for the 16x16 theme folder") << "app-icon-16.png" << 2;
     QTest::newRow("32 pixels, for the 32x32 theme folder") << "app-icon-32.png" << 1;
+}
+
+void IconFileTest::enlargedRenderingShowsTheIcon_data() {
+    QTest::addColumn<QString>("png");
+    QTest::addColumn<int>("factor");
+
+    QTest::newRow("64 pixels, for the 64x64 theme folder") << "app-icon-64.png" << 2;
+    QTest::newRow("128 pixels, for the 128x128 theme folder") << "app-icon-128.png" << 4;
+}
+
+void IconFileTest::enlargedRenderingShowsTheIcon() {
+    QFETCH(QString, png);
+    QFETCH(int, factor);
+
+    const QImage rendering(QStringLiteral(ICON_DIR "/") + png);
+    QVERIFY2(!rendering.isNull(), qPrintable(png));
+    QVERIFY(rendering.hasAlphaChannel());
+    QVERIFY2(enlargesPixelForPixel(rendering, icoImage(1), factor),
+             "PNG is not the 32-pixel icon enlarged: run make_icon.py again");
 }
 
 void IconFileTest::pngRenderingShowsTheIcon() {

@@ -141,23 +141,33 @@ void VersionRecordTest::windowIcon() {
     QVERIFY(group->data.size() >= 6);
     QCOMPARE(int(qFromLittleEndian<quint16>(dir + 2)), 1);
     const int count = qFromLittleEndian<quint16>(dir + 4);
-    QCOMPARE(count, 3);
+    QCOMPARE(count, 5);
     QCOMPARE(group->data.size(), 6 + 14 * count);
 
+    // The three palette images, then 48 x 48 and 256 x 256 (stored as 0) in
+    // 32 bits, the last as PNG.
     struct Expected {
-        int size, colours, bits;
+        int storedSize, colours, bits;
+        bool png;
     };
-    const Expected expected[] = {{32, 2, 1}, {32, 16, 4}, {16, 16, 4}};
+    const Expected expected[] = {
+        {32, 2, 1, false},  {32, 16, 4, false}, {16, 16, 4, false},
+        {48, 0, 32, false}, {0, 0, 32, true},
+    };
     for (int i = 0; i < count; ++i) {
         const uchar *e = dir + 6 + 14 * i;
-        QCOMPARE(int(e[0]), expected[i].size);
-        QCOMPARE(int(e[1]), expected[i].size);
+        QCOMPARE(int(e[0]), expected[i].storedSize);
+        QCOMPARE(int(e[1]), expected[i].storedSize);
         QCOMPARE(int(e[2]), expected[i].colours);
         QCOMPARE(int(qFromLittleEndian<quint16>(e + 6)), expected[i].bits);
         const Resource *image = find(resources, kIcon, qFromLittleEndian<quint16>(e + 12));
         QVERIFY2(image != nullptr, "icon group names an image that is missing");
         QCOMPARE(quint32(image->data.size()), qFromLittleEndian<quint32>(e + 8));
-        QCOMPARE(qFromLittleEndian<quint32>(image->data.constData()), 40u); // a DIB
+        if (expected[i].png) {
+            QVERIFY(image->data.startsWith("\x89PNG\r\n\x1a\n"));
+        } else {
+            QCOMPARE(qFromLittleEndian<quint32>(image->data.constData()), 40u); // a DIB
+        }
     }
 }
 

@@ -1,0 +1,238 @@
+#!/usr/bin/env bash
+# Runs the Windows deliverables under Wine as a user would, from outside:
+#
+#   scripts/windows/smoke-test.sh [build-windows-folder]
+#
+# 1. Checks the version record and icon linked into each program.
+# 2. Unzips the zip into a fresh Wine prefix and starts each program: its
+#    window must appear with its caption (Kestrum's with its photograph,
+#    which needs the JPEG plugin), a click must do what it should
+#    (Kestrum's "验证1" with 100 typed fills the results list; Parabix's
+#    "函数图象" with a=1, b=0, c=-4 draws the axes across the surface), and Wine
+#    must report no missing DLL.
+# 3. Installs with the setup silently (/S), for all users (as Wine's
+#    administrator) and with /CurrentUser, starts each installed program from
+#    its Start-menu shortcut, uninstalls with the QuietUninstallString the
+#    installer registered, and checks that no file, shortcut or registry key is
+#    left behind.
+# Runs in its own Xvfb server (xvfb-run). Every wait has one deadline
+# (SMOKE_DEADLINE seconds, default 60) and fails naming what it waited for.
+# Logs and screenshots go to <build-windows-folder>/smoke/.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+out=$(cd "${1:-$repo/build-windows}" && pwd)
+if [ -z "${SMOKE_IN_XVFB:-}" ]; then
+    exec env SMOKE_IN_XVFB=1 xvfb-run --auto-servernum \
+        --server-args="-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" "$0" "$out"
+fi
+
+deadline=${SMOKE_DEADLINE:-60}
+failures=0
+say() { echo "smoke-test: $*" >&2; }
+fail() { echo "smoke-test: FAIL: $*" >&2; failures=$((failures + 1)); }
+die() { echo "smoke-test: FAIL: $*" >&2; exit 1; }
+
+# shellcheck source=/dev/null
+. "$out/build/packaging/windows/package.env"
+base=$PACKAGE_NAME-$PACKAGE_VERSION-win64
+zip=$out/$base.zip
+setup=$out/$base-setup.exe
+[ -f "$zip" ] && [ -f "$setup" ] || die "no $base.zip or $base-setup.exe in $out: run scripts/build-windows.sh"
+work=$out/smoke
+rm -rf "$work"
+mkdir -p "$work"
+export WINEPREFIX=$work/prefix WINEDEBUG=fixme-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+caption() { # the main window's caption, from its form
+    local form
+    case "$1" in
+    Kestrum) form=$repo/goldbach/windows/form1.ui ;;
+    Parabix) form=$repo/plotter/windows/form1.ui ;;
+    esac
+    tr -d '\n' <"$form" | sed -n 's|.*<property name="windowTitle">[[:space:]]*<string>\([^<]*\)</string>.*|\1|p' |
+        head -n1
+}
+
+# Waits for a shown top-level window with exactly this caption; prints its id.
+wait_for_window() {
+    local title=$1 until=$((SECONDS + deadline)) id
+    while [ $SECONDS -lt $until ]; do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
+# Waits until the rectangle of the window holds ink that the test accepts:
+# wait_for_ink <window> <left> <top> <right> <bottom> <what> <condition on
+# pixels, longest_row, longest_column>; prints the last measurement.
+wait_for_ink() {
+    local window=$1 left=$2 top=$3 right=$4 bottom=$5 what=$6 condition=$7
+    # shellcheck disable=SC2034 # set and read through eval
+    local until=$((SECONDS + deadline)) line pixels longest_row longest_column
+    while [ $SECONDS -lt $until ]; do
+        line=$(python3 "$here/window_pixels.py" ink "$window" "$left" "$top" "$right" "$bottom")
+        eval "${line// /; }"
+        if eval "$condition"; then
+            echo "$line"
+            return 0
+        fi
+        sleep 0.2
+    done
+    fail "waited ${deadline} s for $what; last seen: $line"
+    return 1
+}
+
+ink_now() {
+    python3 "$here/window_pixels.py" ink "$@"
+}
+
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+type_into() { # click an entry box and type into it
+    click "$1" "$2" "$3"
+    xdotool type --delay 30 -- "$4"
+}
+
+# Kestrum: "100" into the entry box, "验证1": the results list shows lines.
+# The form's controls sit below the menu bar (about 20 pixels at 100 %): the
+# clicks aim at the middle of the box and the button for any bar of 5 to 35
+# pixels, and the rectangle looked at lies inside the results list (one line
+# high, 376 to 409 below the bar) for a bar of 16 to 24; it must be empty, its
+# border included, before the click.
+exercise_Kestrum() {
+    local window=$1 before
+    # The photograph (a JPEG, shown only when the JPEG plugin loads) fills
+    # most of its frame, 416 to 593 below the bar.
+    wait_for_ink "$window" 50 445 300 600 "Kestrum's photograph (the JPEG plugin)" \
+        '[ "$pixels" -ge 20000 ]' >/dev/null || return 1
+    before=$(ink_now "$window" 50 400 390 425)
+    case "$before" in
+    pixels=0\ *) ;;
+    *) fail "Kestrum's results list is not empty at start: $before"; return 1 ;;
+    esac
+    type_into "$window" 100 364 100
+    click "$window" 300 364
+    wait_for_ink "$window" 50 400 390 425 "Kestrum's results list to show a line after 验证1" \
+        '[ "$pixels" -ge 150 ] && [ "$longest_row" -ge 10 ]' >/dev/null
+}
+
+# Parabix: a=1, b=0, c=-4, "函数图象": both axes cross the whole surface.
+exercise_Parabix() {
+    local window=$1 before
+    before=$(ink_now "$window" 131 11 326 206)
+    case "$before" in *longest_row=1[5-9][0-9]* | *longest_row=[2-9][0-9][0-9]*)
+        fail "Parabix's surface shows an axis before 函数图象: $before"; return 1 ;;
+    esac
+    type_into "$window" 72 65 1
+    type_into "$window" 72 97 0
+    type_into "$window" 72 129 -4
+    click "$window" 72 164
+    wait_for_ink "$window" 131 11 326 206 "Parabix to draw the axes after 函数图象" \
+        '[ "$longest_row" -ge 180 ] && [ "$longest_column" -ge 180 ]' >/dev/null
+}
+
+# Starts a program (the Windows command given), finds its window, exercises
+# it, ends it, and checks Wine's log for DLLs that could not be loaded.
+run_program() {
+    local program=$1 label=$2 title window log=$work/$2.log
+    shift 2
+    title=$(caption "$program")
+    [ -n "$title" ] || die "no caption found for $program"
+    wine "$@" >"$log" 2>&1 &
+    local pid=$!
+    if window=$(wait_for_window "$title"); then
+        say "$label: window \"$title\" is shown"
+        "exercise_$program" "$window" && say "$label: the click did what it should"
+        python3 "$here/window_pixels.py" png "$window" "$work/$label.png"
+    else
+        fail "$label: no window \"$title\" within ${deadline} s"
+    fi
+    wineserver -k || true
+    wait "$pid" 2>/dev/null || true
+    if grep -E 'err:module|not found|could not load' "$log" >&2; then
+        fail "$label: Wine could not load everything (see $log)"
+    fi
+}
+
+# 1. What the build linked into the programs.
+for program in $PACKAGE_PROGRAMS; do
+    python3 "$repo/tests/packaging/check_windows_program_resources.py" \
+        "$out/stage/$base/$program.exe" "$program" "$PACKAGE_VERSION" >&2 ||
+        fail "$program.exe: version record or icon"
+done
+
+# 2. The zip.
+"$here/wine-prefix.sh" --desktop none "$WINEPREFIX"
+drive_c=$WINEPREFIX/drive_c
+unzip -q "$zip" -d "$drive_c"
+for program in $PACKAGE_PROGRAMS; do
+    [ -f "$drive_c/$base/$program.exe" ] || { fail "the zip holds no $base/$program.exe"; continue; }
+    run_program "$program" "zip-$program" "C:\\$base\\$program.exe"
+done
+rm -rf "${drive_c:?}/$base"
+
+# 3. The setup, in both modes, then its uninstaller.
+snapshot() { # every file of the prefix but the temporary ones, and the registry keys
+    (cd "$drive_c" && find . -path './users/*/Temp' -prune -o -path './windows' -prune -o -print | sort)
+    grep -h '^\[' "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | sed 's/\] [0-9]*$/]/' | sort
+}
+reg_value() { # reg_value <key> <name>: the value's data, from Wine's reg
+    { wine reg query "$1" /v "$2" 2>/dev/null || true; } | tr -d '\r' |
+        sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+uninstall_key="Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$INSTALLER_ID"
+for mode in AllUsers CurrentUser; do
+    case $mode in
+    AllUsers) root=HKLM; flags=(/S); menu="ProgramData/Microsoft/Windows/Start Menu/Programs" ;;
+    CurrentUser) root=HKCU; flags=(/S /CurrentUser); menu="users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" ;;
+    esac
+    wineserver -w
+    snapshot >"$work/before-$mode.txt"
+    cp "$setup" "$drive_c/setup.exe"
+    wine 'C:\setup.exe' "${flags[@]}" >"$work/setup-$mode.log" 2>&1 || fail "setup /S ($mode) failed"
+    wineserver -w
+    rm -f "$drive_c/setup.exe"
+    location=$(reg_value "$root\\$uninstall_key" InstallLocation)
+    [ -n "$location" ] || { fail "$mode: setup registered no $root\\$uninstall_key"; continue; }
+    say "$mode: installed into $location"
+    for name in DisplayName DisplayIcon DisplayVersion Publisher UninstallString QuietUninstallString; do
+        value=$(reg_value "$root\\$uninstall_key" "$name")
+        [ -n "$value" ] || fail "$mode: the uninstall key has no $name"
+    done
+    [ "$(reg_value "$root\\$uninstall_key" DisplayVersion)" = "$PACKAGE_VERSION" ] ||
+        fail "$mode: DisplayVersion is not $PACKAGE_VERSION"
+    for program in $PACKAGE_PROGRAMS; do
+        title=$(sed -n "s/^Name\\[zh_CN\\]=//p" "$repo/packaging/linux/${program,,}.desktop.in")
+        link="$drive_c/$menu/$title.lnk"
+        if [ ! -f "$link" ]; then
+            fail "$mode: no Start-menu shortcut $title.lnk"
+            continue
+        fi
+        run_program "$program" "setup-$mode-$program" start /wait "C:\\${menu//\//\\}\\$title.lnk"
+    done
+    quiet=$(reg_value "$root\\$uninstall_key" QuietUninstallString)
+    uninstaller=${quiet#\"}
+    uninstaller=${uninstaller%%\"*}
+    read -r -a arguments <<<"${quiet#\"$uninstaller\"}"
+    wine "$uninstaller" "${arguments[@]}" >"$work/uninstall-$mode.log" 2>&1 || fail "$mode: uninstall failed"
+    wineserver -w
+    snapshot >"$work/after-$mode.txt"
+    if ! diff "$work/before-$mode.txt" "$work/after-$mode.txt" >"$work/left-$mode.txt"; then
+        fail "$mode: the uninstaller left this behind (< before, > after):"
+        cat "$work/left-$mode.txt" >&2
+    else
+        say "$mode: uninstalled, nothing left behind"
+    fi
+done
+
+if [ "$failures" -gt 0 ]; then
+    say "$failures check(s) failed; logs and screenshots in $work"
+    exit 1
+fi
+say "passed; logs and screenshots in $work"
