@@ -1,6 +1,8 @@
 #include "gui_test_support.h"
 
+#ifndef Q_OS_WIN
 #include "x11_client_message.h"
+#endif
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,9 +63,12 @@ void enterText(QWidget *entry, const QString &text, EntryMethod how) {
     }
 }
 
+#ifndef Q_OS_WIN
+// The windows platform's is in gui_waits_windows.cpp.
 void sendCloseFromTitleBar(QWidget *window) {
     sendX11ClientMessage(window, x11Atom("WM_PROTOCOLS"), x11Atom("WM_DELETE_WINDOW"));
 }
+#endif
 
 std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fallback) {
     const QString given = qEnvironmentVariable(name);

@@ -1,6 +1,8 @@
 #include "gui_waits.h"
 
+#ifndef Q_OS_WIN
 #include "x11_client_message.h"
+#endif
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -12,7 +14,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifndef Q_OS_WIN
 #include <xcb/xcb.h>
+#endif
 
 #include <optional>
 
@@ -43,6 +47,7 @@ QString describeWidget(const QWidget *widget) {
     return text;
 }
 
+#ifndef Q_OS_WIN
 // Catches the X client message that waitForWindowSystem sends itself.
 class MarkerWatch : public QAbstractNativeEventFilter {
 public:
@@ -76,6 +81,7 @@ private:
     std::uint32_t serial_;
     bool arrived_ = false;
 };
+#endif
 
 // waitUntil, with what it waited for described when the wait fails.
 bool waitUntilDescribed(const std::function<bool()> &done, const std::function<QString()> &what) {
@@ -190,6 +196,8 @@ bool waitForFocus(const QWidget *expected) {
                               });
 }
 
+#ifndef Q_OS_WIN
+// The windows platform's is in gui_waits_windows.cpp.
 bool waitForWindowSystem(QWidget *window) {
     static std::uint32_t serial = 0;
     static const std::uint32_t type = x11Atom("GUI_TEST_ROUND_TRIP");
@@ -204,6 +212,7 @@ bool waitForWindowSystem(QWidget *window) {
     QCoreApplication::processEvents();
     return true;
 }
+#endif
 
 bool runWhilePolling(const std::function<void()> &action, const std::function<bool()> &handle,
                      const std::function<bool()> &settled, const QString &what) {
