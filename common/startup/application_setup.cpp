@@ -42,19 +42,19 @@ void installQtTranslations(QApplication &app) {
 QStringList fontStandIns(const QString &formFamily) {
     // The face a Chinese Windows has comes first, then Debian's, then the
     // Chinese face that every Windows since 8 has.
-    if (formFamily == QLatin1String("楷体_GB2312")) {
+    if (formFamily == QStringLiteral("楷体_GB2312")) {
         return {QStringLiteral("KaiTi"), QStringLiteral("KaiTi_GB2312"),
                 QStringLiteral("AR PL UKai CN"), QStringLiteral("Microsoft YaHei")};
     }
-    if (formFamily == QLatin1String("宋体")) {
+    if (formFamily == QStringLiteral("宋体")) {
         return {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
                 QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Microsoft YaHei")};
     }
-    if (formFamily == QLatin1String("黑体")) {
+    if (formFamily == QStringLiteral("黑体")) {
         return {QStringLiteral("SimHei"), QStringLiteral("WenQuanYi Zen Hei"),
                 QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei")};
     }
-    if (formFamily == QLatin1String("WST_Engl")) {
+    if (formFamily == QStringLiteral("WST_Engl")) {
         // A Latin face of Chinese Windows 3.x that no later Windows has.
         return {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
                 QStringLiteral("Arial"), QStringLiteral("Tahoma")};
