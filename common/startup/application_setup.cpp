@@ -79,6 +79,12 @@ void installFontSubstitutes() {
 }
 
 void setUpApplication(QApplication &app, const QString &programName) {
+#ifdef Q_OS_WIN
+    // The controls as on Linux: the forms' sizes leave no room for the
+    // Windows style's item padding and thicker frames (the results list would
+    // show less than its one row).
+    QApplication::setStyle(QStringLiteral("Fusion"));
+#endif
     QApplication::setApplicationName(programName);
     QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     QApplication::setDesktopFileName(QString::fromLatin1(kDesktopIdPrefix) + programName.toLower());

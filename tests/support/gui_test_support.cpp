@@ -82,6 +82,16 @@ std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fal
     return seed;
 }
 
+double scaleFactorOfTestRun() {
+    if (const QString factor = qEnvironmentVariable("QT_SCALE_FACTOR"); !factor.isEmpty()) {
+        return factor.toDouble();
+    }
+    if (const QString percent = qEnvironmentVariable("WINDOWS_SCALE_PERCENT"); !percent.isEmpty()) {
+        return percent.toDouble() / 100;
+    }
+    return 1.0;
+}
+
 QString saveScreenshot(QWidget *window, const QString &name) {
     const QString dir = QStringLiteral(SCREENSHOT_DIR);
     QDir().mkpath(dir);

@@ -48,6 +48,11 @@ void sendCloseFromTitleBar(QWidget *window);
 // messages of failed waits (noteRandomRunSeed).
 std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fallback);
 
+// The scale factor the test run gives the screen: QT_SCALE_FACTOR, else
+// Windows' own scaling in percent / 100 (WINDOWS_SCALE_PERCENT, which the
+// Windows build's runs in a Wine prefix of that scaling set), else 1.
+double scaleFactorOfTestRun();
+
 // Saves what the window shows (client area, menu bar included) as
 // <build folder>/screenshots/<name>.png and returns the file's path.
 QString saveScreenshot(QWidget *window, const QString &name);
