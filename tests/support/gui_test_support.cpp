@@ -83,13 +83,10 @@ std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fal
 }
 
 double scaleFactorOfTestRun() {
-    if (const QString factor = qEnvironmentVariable("QT_SCALE_FACTOR"); !factor.isEmpty()) {
-        return factor.toDouble();
-    }
-    if (const QString percent = qEnvironmentVariable("WINDOWS_SCALE_PERCENT"); !percent.isEmpty()) {
+    if (const QString percent = qEnvironmentVariable("SCALE_PERCENT_OF_RUN"); !percent.isEmpty()) {
         return percent.toDouble() / 100;
     }
-    return 1.0;
+    return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
 }
 
 QString saveScreenshot(QWidget *window, const QString &name) {

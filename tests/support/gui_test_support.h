@@ -48,9 +48,9 @@ void sendCloseFromTitleBar(QWidget *window);
 // messages of failed waits (noteRandomRunSeed).
 std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fallback);
 
-// The scale factor the test run gives the screen: QT_SCALE_FACTOR, else
-// Windows' own scaling in percent / 100 (WINDOWS_SCALE_PERCENT, which the
-// Windows build's runs in a Wine prefix of that scaling set), else 1.
+// The scale factor the test run gives the screen, as ctest names it apart
+// from what Qt reads (SCALE_PERCENT_OF_RUN, in percent), so that a factor that
+// failed to reach Qt shows; else QT_SCALE_FACTOR, else 1.
 double scaleFactorOfTestRun();
 
 // Saves what the window shows (client area, menu bar included) as
