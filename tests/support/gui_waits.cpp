@@ -1,10 +1,10 @@
 #include "gui_waits.h"
 
+#include "native_event_watch.h"
 #ifndef Q_OS_WIN
 #include "x11_client_message.h"
 #endif
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -48,39 +48,20 @@ QString describeWidget(const QWidget *widget) {
 }
 
 #ifndef Q_OS_WIN
-// Catches the X client message that waitForWindowSystem sends itself.
-class MarkerWatch : public QAbstractNativeEventFilter {
-public:
-    MarkerWatch(std::uint32_t type, std::uint32_t serial) : type_(type), serial_(serial) {
-        qApp->installNativeEventFilter(this);
+// Whether the X event is the client message that waitForWindowSystem sends
+// itself.
+bool isRoundTripMarker(const QByteArray &eventType, const void *message, std::uint32_t type,
+                       std::uint32_t serial) {
+    if (eventType != "xcb_generic_event_t") {
+        return false;
     }
-    ~MarkerWatch() override { qApp->removeNativeEventFilter(this); }
-    MarkerWatch(const MarkerWatch &) = delete;
-    MarkerWatch &operator=(const MarkerWatch &) = delete;
-
-    [[nodiscard]] bool arrived() const { return arrived_; }
-
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override {
-        if (eventType != "xcb_generic_event_t") {
-            return false;
-        }
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
-            return false;
-        }
-        const auto *client = static_cast<const xcb_client_message_event_t *>(message);
-        if (client->type != type_ || client->data.data32[0] != serial_) {
-            return false;
-        }
-        arrived_ = true;
-        return true;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
+        return false;
     }
-
-private:
-    std::uint32_t type_;
-    std::uint32_t serial_;
-    bool arrived_ = false;
-};
+    const auto *client = static_cast<const xcb_client_message_event_t *>(message);
+    return client->type == type && client->data.data32[0] == serial;
+}
 #endif
 
 // waitUntil, with what it waited for described when the wait fails.
@@ -201,7 +182,10 @@ bool waitForFocus(const QWidget *expected) {
 bool waitForWindowSystem(QWidget *window) {
     static std::uint32_t serial = 0;
     static const std::uint32_t type = x11Atom("GUI_TEST_ROUND_TRIP");
-    const MarkerWatch watch(type, ++serial);
+    const std::uint32_t sent = ++serial;
+    const NativeEventWatch watch([sent](const QByteArray &eventType, void *message) {
+        return isRoundTripMarker(eventType, message, type, sent);
+    });
     sendX11ClientMessage(window->window(), type, serial);
     if (!waitUntil([&watch] { return watch.arrived(); },
                    QStringLiteral("the X server to answer a message sent to ") +

@@ -4,8 +4,8 @@
 
 #include "gui_test_support.h"
 #include "gui_waits.h"
+#include "native_event_watch.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QWidget>
 
@@ -17,46 +17,20 @@ HWND handleOf(QWidget *window) {
     return reinterpret_cast<HWND>(window->window()->winId());
 }
 
-// Catches the message that waitForWindowSystem posts to the window.
-class MarkerWatch : public QAbstractNativeEventFilter {
-public:
-    MarkerWatch(UINT type, WPARAM serial) : type_(type), serial_(serial) {
-        qApp->installNativeEventFilter(this);
-    }
-    ~MarkerWatch() override { qApp->removeNativeEventFilter(this); }
-    MarkerWatch(const MarkerWatch &) = delete;
-    MarkerWatch &operator=(const MarkerWatch &) = delete;
-
-    [[nodiscard]] bool arrived() const { return arrived_; }
-
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override {
-        if (eventType != "windows_generic_MSG") {
-            return false;
-        }
-        const auto *msg = static_cast<const MSG *>(message);
-        if (msg->message != type_ || msg->wParam != serial_) {
-            return false;
-        }
-        arrived_ = true;
-        return true;
-    }
-
-private:
-    UINT type_;
-    WPARAM serial_;
-    bool arrived_ = false;
-};
-
 } // namespace
 
 bool waitForWindowSystem(QWidget *window) {
     static WPARAM serial = 0;
     static const UINT type = RegisterWindowMessageW(L"GUI_TEST_ROUND_TRIP");
-    const MarkerWatch watch(type, ++serial);
+    const WPARAM sent = ++serial;
+    const NativeEventWatch watch([sent](const QByteArray &eventType, void *message) {
+        const auto *msg = static_cast<const MSG *>(message);
+        return eventType == "windows_generic_MSG" && msg->message == type && msg->wParam == sent;
+    });
     // Posted messages come out of the thread's queue in the order they went
     // in, after what the window system queued before; Wine's X driver turns
     // the X events it has read into messages on the way.
-    if (PostMessageW(handleOf(window), type, serial, 0) == 0) {
+    if (PostMessageW(handleOf(window), type, sent, 0) == 0) {
         failWait(QStringLiteral("a message to be posted to ") + window->window()->objectName());
         return false;
     }
