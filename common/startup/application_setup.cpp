@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QString>
 #include <QStringList>
@@ -11,34 +12,79 @@
 
 namespace {
 
+// Where Qt's own Simplified Chinese texts are looked for, first to last. On
+// Windows the programs ship them beside themselves, in translations/, as Qt's
+// installation folder is not theirs; elsewhere they come with the system's Qt.
+QStringList qtTranslationFolders() {
+    QStringList folders;
+#ifdef Q_OS_WIN
+    folders << QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#endif
+    folders << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    return folders;
+}
+
 // Qt's own texts (context menus of the text boxes, stock buttons) in
-// Simplified Chinese, from the translations folder of the Qt installation.
+// Simplified Chinese; without them the programs start with Qt's English ones.
 void installQtTranslations(QApplication &app) {
     auto *translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_zh_CN"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(translator);
-    } else {
-        delete translator;
+    const QStringList folders = qtTranslationFolders();
+    for (const QString &folder : folders) {
+        if (translator->load(QStringLiteral("qtbase_zh_CN"), folder)) {
+            QApplication::installTranslator(translator);
+            return;
+        }
     }
+    delete translator;
+}
+
+// The faces that stand in for a family the forms name, first choice first.
+QStringList fontStandIns(const QString &formFamily) {
+    // The face a Chinese Windows has comes first, then Debian's, then the
+    // Chinese face that every Windows since 8 has.
+    if (formFamily == QStringLiteral("楷体_GB2312")) {
+        return {QStringLiteral("KaiTi"), QStringLiteral("KaiTi_GB2312"),
+                QStringLiteral("AR PL UKai CN"), QStringLiteral("Microsoft YaHei")};
+    }
+    if (formFamily == QStringLiteral("宋体")) {
+        return {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
+                QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Microsoft YaHei")};
+    }
+    if (formFamily == QStringLiteral("黑体")) {
+        return {QStringLiteral("SimHei"), QStringLiteral("WenQuanYi Zen Hei"),
+                QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei")};
+    }
+    if (formFamily == QStringLiteral("WST_Engl")) {
+        // A Latin face of Chinese Windows 3.x that no later Windows has.
+        return {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                QStringLiteral("Arial"), QStringLiteral("Tahoma")};
+    }
+    return {};
 }
 
 } // namespace
 
 void installFontSubstitutes() {
-    QFont::insertSubstitutions(QStringLiteral("楷体_GB2312"),
-                               {QStringLiteral("KaiTi"), QStringLiteral("AR PL UKai CN")});
-    QFont::insertSubstitutions(QStringLiteral("宋体"),
-                               {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
-                                QStringLiteral("Noto Serif CJK SC")});
-    QFont::insertSubstitutions(QStringLiteral("黑体"),
-                               {QStringLiteral("SimHei"), QStringLiteral("WenQuanYi Zen Hei"),
-                                QStringLiteral("Noto Sans CJK SC")});
+    // Where none of the named faces is installed, any face for Simplified
+    // Chinese the machine has: the texts never show as boxes while one exists.
+    QStringList anyChineseFace = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    // Windows names the vertical variant of each face with a leading "@".
+    anyChineseFace.removeIf([](const QString &face) { return face.startsWith(u'@'); });
+    for (const char *family : {"楷体_GB2312", "宋体", "黑体"}) {
+        const QString formFamily = QString::fromUtf8(family);
+        QFont::insertSubstitutions(formFamily, fontStandIns(formFamily) + anyChineseFace);
+    }
     QFont::insertSubstitutions(QStringLiteral("WST_Engl"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+                               fontStandIns(QStringLiteral("WST_Engl")));
 }
 
 void setUpApplication(QApplication &app, const QString &programName) {
+#ifdef Q_OS_WIN
+    // The controls as on Linux: the forms' sizes leave no room for the
+    // Windows style's item padding and thicker frames (the results list would
+    // show less than its one row).
+    QApplication::setStyle(QStringLiteral("Fusion"));
+#endif
     QApplication::setApplicationName(programName);
     QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     QApplication::setDesktopFileName(QString::fromLatin1(kDesktopIdPrefix) + programName.toLower());

@@ -8,12 +8,15 @@ class QString;
 
 // Everything both programs do to the application before their first window:
 // identity (name, version, desktop entry), the Chinese font families the
-// forms name, mapped to faces that a Debian desktop has, Qt's own Simplified
-// Chinese texts (whatever the system locale; the programs start without them
-// when they are not installed), the window icon, and Enter pressing the
-// focused push button as Space does.
+// forms name, mapped to faces that a Debian desktop or a Windows has, Qt's own
+// Simplified Chinese texts (whatever the system locale; on Windows from the
+// program's folder, translations/; the programs start without them when they
+// are not there), the window icon, and Enter pressing the focused push button
+// as Space does.
 void setUpApplication(QApplication &app, const QString &programName);
 
 // Maps the Windows font families that the forms name ("宋体", "黑体",
-// "楷体_GB2312", "WST_Engl") to the faces that stand in for them here.
+// "楷体_GB2312", "WST_Engl") to the faces that stand in for them: the face of
+// a Chinese Windows, Debian's, what any Windows has, and for the Chinese ones
+// last any face for Simplified Chinese installed.
 void installFontSubstitutes();

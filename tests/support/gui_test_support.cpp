@@ -1,6 +1,8 @@
 #include "tests/support/gui_test_support.h"
 
+#ifndef Q_OS_WIN
 #include "tests/support/x11_client_message.h"
+#endif
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,9 +65,12 @@ void enterText(QWidget *entry, const QString &text, EntryMethod how) {
     }
 }
 
+#ifndef Q_OS_WIN
+// The windows platform's is in gui_waits_windows.cpp.
 void sendCloseFromTitleBar(QWidget *window) {
     sendX11ClientMessage(window, x11Atom("WM_PROTOCOLS"), x11Atom("WM_DELETE_WINDOW"));
 }
+#endif
 
 std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fallback) {
     const QString given = qEnvironmentVariable(name);
@@ -77,6 +82,13 @@ std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fal
     qInfo("seed %u (%s=%u repeats this run)", seed, name, seed);
     noteRandomRunSeed(name, seed);
     return seed;
+}
+
+double scaleFactorOfTestRun() {
+    if (const QString percent = qEnvironmentVariable("SCALE_PERCENT_OF_RUN"); !percent.isEmpty()) {
+        return percent.toDouble() / 100;
+    }
+    return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
 }
 
 QString saveScreenshot(QWidget *window, const QString &name) {

@@ -49,6 +49,11 @@ void sendCloseFromTitleBar(QWidget *window);
 // messages of failed waits (noteRandomRunSeed).
 std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fallback);
 
+// The scale factor the test run gives the screen, as ctest names it apart
+// from what Qt reads (SCALE_PERCENT_OF_RUN, in percent), so that a factor that
+// failed to reach Qt shows; else QT_SCALE_FACTOR, else 1.
+double scaleFactorOfTestRun();
+
 // Saves what the window shows (client area, menu bar included) as
 // <build folder>/screenshots/<name>.png and returns the file's path; a save
 // that fails fails the current test and returns an empty path.

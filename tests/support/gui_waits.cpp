@@ -1,8 +1,10 @@
-#include "tests/support/gui_waits.h"
+#include "gui_waits.h"
 
-#include "tests/support/x11_client_message.h"
+#include "native_event_watch.h"
+#ifndef Q_OS_WIN
+#include "x11_client_message.h"
+#endif
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -12,7 +14,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifndef Q_OS_WIN
 #include <xcb/xcb.h>
+#endif
 
 #include <optional>
 
@@ -43,39 +47,22 @@ QString describeWidget(const QWidget *widget) {
     return text;
 }
 
-// Catches the X client message that waitForWindowSystem sends itself.
-class MarkerWatch : public QAbstractNativeEventFilter {
-public:
-    MarkerWatch(std::uint32_t type, std::uint32_t serial) : type_(type), serial_(serial) {
-        qApp->installNativeEventFilter(this);
+#ifndef Q_OS_WIN
+// Whether the X event is the client message that waitForWindowSystem sends
+// itself.
+bool isRoundTripMarker(const QByteArray &eventType, const void *message, std::uint32_t type,
+                       std::uint32_t serial) {
+    if (eventType != "xcb_generic_event_t") {
+        return false;
     }
-    ~MarkerWatch() override { qApp->removeNativeEventFilter(this); }
-    MarkerWatch(const MarkerWatch &) = delete;
-    MarkerWatch &operator=(const MarkerWatch &) = delete;
-
-    [[nodiscard]] bool arrived() const { return arrived_; }
-
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override {
-        if (eventType != "xcb_generic_event_t") {
-            return false;
-        }
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
-            return false;
-        }
-        const auto *client = static_cast<const xcb_client_message_event_t *>(message);
-        if (client->type != type_ || client->data.data32[0] != serial_) {
-            return false;
-        }
-        arrived_ = true;
-        return true;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
+        return false;
     }
-
-private:
-    std::uint32_t type_;
-    std::uint32_t serial_;
-    bool arrived_ = false;
-};
+    const auto *client = static_cast<const xcb_client_message_event_t *>(message);
+    return client->type == type && client->data.data32[0] == serial;
+}
+#endif
 
 // waitUntil, with what it waited for described when the wait fails.
 bool waitUntilDescribed(const std::function<bool()> &done, const std::function<QString()> &what) {
@@ -190,10 +177,15 @@ bool waitForFocus(const QWidget *expected) {
                               });
 }
 
+#ifndef Q_OS_WIN
+// The windows platform's is in gui_waits_windows.cpp.
 bool waitForWindowSystem(QWidget *window) {
     static std::uint32_t serial = 0;
     static const std::uint32_t type = x11Atom("GUI_TEST_ROUND_TRIP");
-    const MarkerWatch watch(type, ++serial);
+    const std::uint32_t sent = ++serial;
+    const NativeEventWatch watch([sent](const QByteArray &eventType, void *message) {
+        return isRoundTripMarker(eventType, message, type, sent);
+    });
     sendX11ClientMessage(window->window(), type, serial);
     if (!waitUntil([&watch] { return watch.arrived(); },
                    QStringLiteral("the X server to answer a message sent to ") +
@@ -204,6 +196,7 @@ bool waitForWindowSystem(QWidget *window) {
     QCoreApplication::processEvents();
     return true;
 }
+#endif
 
 bool runWhilePolling(const std::function<void()> &action, const std::function<bool()> &handle,
                      const std::function<bool()> &settled, const QString &what) {

@@ -1,6 +1,6 @@
 // The waiting of the GUI tests on a busy machine: a message box is read and
 // closed however late in the click it appears, a click without a box returns
-// without one, the X server's doings show after a round trip, and a failed
+// without one, the window system's doings show after a round trip, and a failed
 // wait names the random run and leaves no box or menu open.
 
 #include "tests/support/gui_test_support.h"
@@ -14,7 +14,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -114,6 +118,13 @@ void GuiWaitsTest::roundTripShowsWhatTheServerDid() {
     window.resize(200, 100);
     window.show();
     VERIFY_WAITED(waitUntilExposed(&window));
+#ifdef Q_OS_WIN
+    // A click on the maximise button of the title bar, as the window system
+    // queues it: Qt learns of it only from the window's messages.
+    PostMessageW(reinterpret_cast<HWND>(window.winId()), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    VERIFY_WAITED(waitForWindowSystem(&window));
+    QVERIFY(window.isMaximized());
+#else
     // A resize by another X client, as a window manager makes one: Qt learns
     // of it only from the server.
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -123,6 +134,7 @@ void GuiWaitsTest::roundTripShowsWhatTheServerDid() {
                          XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
     VERIFY_WAITED(waitForWindowSystem(&window));
     QCOMPARE(window.size(), QSize(300, 150));
+#endif
 }
 
 void GuiWaitsTest::failedWaitNamesRunAndClosesWhatIsOpen() {

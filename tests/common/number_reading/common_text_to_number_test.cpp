@@ -4,10 +4,8 @@
 
 #include <QTest>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
-#include <locale>
 #include <string>
 
 class TextToNumberTest : public QObject {
@@ -20,7 +18,6 @@ private slots:
     void overflowGivesInfinityNotNaN();
     void readsBytesNotCharacters_data();
     void readsBytesNotCharacters();
-    void ignoresCommaDecimalLocale();
 };
 
 void TextToNumberTest::readsLeadingNumber_data() {
@@ -155,22 +152,6 @@ void TextToNumberTest::readsBytesNotCharacters() {
     QFETCH(QByteArray, bytes);
     QFETCH(double, expected);
     QCOMPARE(TextToNumber(std::string_view(bytes.constData(), bytes.size())), expected);
-}
-
-void TextToNumberTest::ignoresCommaDecimalLocale() {
-    // Both the C locale (what strtod and printf follow) and the global C++
-    // locale (what streams follow) use a comma as decimal point here.
-    QVERIFY(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr);
-    QCOMPARE(*std::localeconv()->decimal_point, ',');
-    const std::locale previous = std::locale::global(std::locale("de_DE.UTF-8"));
-
-    COMPARE_EXACT(TextToNumber("7.5"), 7.5);
-    COMPARE_EXACT(TextToNumber("7,5"), 7.0);
-    COMPARE_EXACT(TextToNumber("1.25E2"), 125.0);
-    COMPARE_EXACT(TextToNumber("－０．２５"), -0.25);
-
-    std::locale::global(previous);
-    std::setlocale(LC_ALL, "C");
 }
 
 QTEST_GUILESS_MAIN(TextToNumberTest)

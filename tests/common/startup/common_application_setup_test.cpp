@@ -1,5 +1,6 @@
 // What the shared start-up gives both programs: their identity as the desktop
-// knows it, the window icon, and Qt's own texts in Simplified Chinese.
+// knows it, the window icon, faces that draw the forms' Chinese families, and
+// Qt's own texts in Simplified Chinese.
 
 #include "goldbach/windows/kestrum_application.h"
 #include "plotter/windows/parabix_application.h"
@@ -10,7 +11,12 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QRawFont>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using SetUpProgram = void (*)(QApplication &);
 Q_DECLARE_METATYPE(SetUpProgram)
@@ -22,6 +28,8 @@ private slots:
     void identityMatchesTheInstalledFiles_data();
     void identityMatchesTheInstalledFiles();
     void windowIconHasBothSizes();
+    void formFamiliesDrawChinese_data();
+    void formFamiliesDrawChinese();
     void lineEditContextMenuIsChinese();
     void stockButtonIsChinese();
 };
@@ -68,6 +76,39 @@ void ApplicationSetupTest::windowIconHasBothSizes() {
     VERIFY_WAITED(waitUntilExposed(&window));
     QCOMPARE(window.windowIcon().cacheKey(), icon.cacheKey());
     QCOMPARE(window.windowHandle()->icon().cacheKey(), icon.cacheKey());
+#ifdef Q_OS_WIN
+    // What the title bar (small) and the task bar (big) show.
+    const auto hwnd = reinterpret_cast<HWND>(window.winId());
+    QVERIFY(SendMessageW(hwnd, WM_GETICON, ICON_SMALL, 0) != 0);
+    QVERIFY(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0) != 0);
+#endif
+}
+
+void ApplicationSetupTest::formFamiliesDrawChinese_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("楷体_GB2312, Form1's title") << "楷体_GB2312"
+                                                << "哥德巴赫猜想";
+    QTest::newRow("宋体, the buttons and help text") << "宋体"
+                                                     << "验证初始化使用说明";
+    QTest::newRow("黑体, the About window") << "黑体"
+                                            << "陈景润关于返回";
+}
+
+void ApplicationSetupTest::formFamiliesDrawChinese() {
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+
+    kestrum::setUpKestrumApplication(*qApp);
+    // The face the family resolves to itself, not a fallback per character.
+    const QRawFont face = QRawFont::fromFont(QFont(family, 12));
+    QVERIFY(face.isValid());
+    for (const QChar character : text) {
+        QVERIFY2(face.supportsCharacter(character),
+                 qPrintable(QStringLiteral("%1 resolves to %2, which has no %3")
+                                .arg(family, face.familyName(), character)));
+    }
 }
 
 void ApplicationSetupTest::lineEditContextMenuIsChinese() {

@@ -13,11 +13,12 @@
 #include <cmath>
 
 // The drawing at the screen's resolution. The test runs once for each of
-// QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75, 2, 2.5 and 3: the surface's image has as
-// many device pixels as the screen gives the drawing area, the axes run across
-// all of them, points and lines are one logical pixel wide at their own places
-// on that finer grid, nothing is a logical pixel stretched into a block, and a
-// press repeated changes nothing.
+// QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75, 2, 2.5 and 3, and on Windows also at
+// Windows' own 150 % and 200 %: the surface's image has as many device pixels
+// as the screen gives the drawing area, the axes run across all of them,
+// points and lines are one logical pixel wide at their own places on that
+// finer grid, nothing is a logical pixel stretched into a block, and a press
+// repeated changes nothing.
 class ScaledDrawingTest : public QObject {
     Q_OBJECT
 
@@ -68,7 +69,7 @@ template <typename Skip> int mixedCells(const QImage &drawing, double ratio, Ski
 
 void ScaledDrawingTest::initTestCase() {
     parabix::setUpParabixApplication(*qApp);
-    ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    ratio_ = scaleFactorOfTestRun();
     const ParabixDriver window;
     COMPARE_EXACT(window.form().devicePixelRatioF(), ratio_);
 }
@@ -90,8 +91,14 @@ void ScaledDrawingTest::axesAreOneLogicalPixelWideOnTheCentre() {
     const int first = static_cast<int>(std::nearbyint(kCentre * ratio_));
     const auto onAxis = [&](int pixel) { return pixel >= first && pixel < first + side; };
     // Generous boxes around the labels, in logical pixels (see drawing_test).
+#ifdef Q_OS_WIN
+    // Windows draws the glyphs one logical pixel further left at 150 %.
+    const QRectF labelX(192, 94, 17, 20);
+    const QRectF labelY(100, 5, 17, 20);
+#else
     const QRectF labelX(193, 94, 16, 20);
     const QRectF labelY(101, 5, 16, 20);
+#endif
     const auto inLabel = [&](int column, int row) {
         const QPointF logical(column / ratio_, row / ratio_);
         return labelX.contains(logical) || labelY.contains(logical);
