@@ -1,8 +1,8 @@
-#include "gui_waits.h"
+#include "tests/support/gui_waits.h"
 
-#include "native_event_watch.h"
+#include "tests/support/native_event_watch.h"
 #ifndef Q_OS_WIN
-#include "x11_client_message.h"
+#include "tests/support/x11_client_message.h"
 #endif
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // window system, on Qt's windows platform (the X server's are in
 // gui_waits.cpp and gui_test_support.cpp).
 
-#include "gui_test_support.h"
-#include "gui_waits.h"
-#include "native_event_watch.h"
+#include "tests/support/gui_test_support.h"
+#include "tests/support/gui_waits.h"
+#include "tests/support/native_event_watch.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,9 +2,9 @@
 // same as in the C locale. Needs glibc's German locale, which the build
 // compiles (make_german_locale).
 
-#include "text_to_number.h"
+#include "common/number_reading/text_to_number.h"
 
-#include "exact_float.h"
+#include "tests/support/exact_float.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // without imageformats/: there is no reader for the JPEG photograph. The
 // program starts without the photograph and works as ever.
 
-#include "kestrum_application.h"
-#include "kestrum_driver.h"
+#include "goldbach/windows/kestrum_application.h"
+#include "tests/kestrum/support/kestrum_driver.h"
 
 #include <QApplication>
 #include <QImageReader>
