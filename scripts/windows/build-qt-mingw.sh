@@ -7,6 +7,7 @@
 #
 #   prefix=$(scripts/windows/build-qt-mingw.sh | tail -n1)
 #   scripts/windows/build-qt-mingw.sh -j 2      # at most 2 compile jobs
+#   scripts/windows/build-qt-mingw.sh --cached-only   # exit 3 unless cached
 #
 # The result is kept in a cache outside the clone,
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/kestrum-parabix/qt6-mingw/<version>-<key>/
@@ -21,11 +22,13 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 jobs=$(nproc)
+cached_only=false
 while [ $# -gt 0 ]; do
     case "$1" in
     -j) jobs=$2; shift 2 ;;
     -j*) jobs=${1#-j}; shift ;;
-    *) echo "usage: $0 [-j jobs]" >&2; exit 2 ;;
+    --cached-only) cached_only=true; shift ;;
+    *) echo "usage: $0 [-j jobs] [--cached-only]" >&2; exit 2 ;;
     esac
 done
 
@@ -120,6 +123,10 @@ if [ -f "$prefix/.complete" ]; then
     say "reusing the cached Qt $qt_version for MinGW ($prefix)"
     echo "$prefix"
     exit 0
+fi
+if $cached_only; then
+    say "no complete cached Qt $qt_version for MinGW at $prefix"
+    exit 3
 fi
 [ ! -e "$prefix" ] || die "$prefix exists but is not complete: remove it"
 
