@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QStyle>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -124,29 +126,45 @@ QImage shownTopRow(const kestrum::ResultsView *view) {
         .convertToFormat(drawnTopRow(view).format());
 }
 
-// What is wrong with a drawn row, empty when nothing is: ink of another
-// colour than its background (taken at its right end) spans the width of its
-// text, to within half a character.
-QString problemWithDrawnRow(const QImage &row, const QString &text, const QFont &font) {
-    const QRgb background = row.pixel(row.width() - 1, row.height() / 2);
-    int first = row.width();
+// The columns from the first to the last one holding a pixel that differs
+// from `background`, or an empty range when there is none.
+std::pair<int, int> inkedColumns(const QImage &image, QRgb background) {
+    int first = image.width();
     int last = -1;
-    for (int x = 0; x < row.width(); ++x) {
-        for (int y = 0; y < row.height(); ++y) {
-            if (row.pixel(x, y) != background) {
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != background) {
                 first = std::min(first, x);
                 last = x;
                 break;
             }
         }
     }
+    return {first, last};
+}
+
+// What is wrong with a drawn row, empty when nothing is: ink of another
+// colour than its background (taken at its right end) spans the width that
+// the text takes when painted alone in the same font, to within half a
+// character.
+QString problemWithDrawnRow(const QImage &row, const QString &text, const QFont &font) {
+    const auto [first, last] = inkedColumns(row, row.pixel(row.width() - 1, row.height() / 2));
     if (last < 0) {
         return QStringLiteral("nothing drawn for \"%1\"").arg(text);
     }
-    const QFontMetrics metrics(font);
-    const int expected = metrics.boundingRect(text.trimmed()).width();
+    QImage alone(row.size(), QImage::Format_RGB32);
+    alone.setDevicePixelRatio(row.devicePixelRatio());
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), text.trimmed());
+    }
+    const auto [aloneFirst, aloneLast] = inkedColumns(alone, qRgb(255, 255, 255));
+    const int expected = aloneLast - aloneFirst + 1;
     const int inked = last - first + 1;
-    if (std::abs(inked - expected) > metrics.averageCharWidth() / 2) {
+    if (std::abs(inked - expected) > QFontMetrics(font).averageCharWidth() / 2) {
         return QStringLiteral("ink %1 pixels wide, \"%2\" takes %3")
             .arg(inked)
             .arg(text)
