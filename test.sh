@@ -25,7 +25,8 @@ if [ "$mode" = windows ]; then
     qt_prefix=$(scripts/windows/build-qt-mingw.sh | tail -n1)
     # -O2 as on Linux: at -O3 MinGW's GCC 12 gives a false -Wrestrict in libstdc++.
     cmake -S . -B build-windows-tests -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQT_MINGW_PREFIX="$qt_prefix" \
+        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQT_MINGW_PREFIX="$qt_prefix" \
         -DWARNINGS_AS_ERRORS=ON -DBUILD_BENCHMARKS=OFF
     cmake --build build-windows-tests -j"$jobs"
     # The Wine prefixes are made on the X server the tests then run on; the
