@@ -164,7 +164,12 @@ QString problemWithDrawnRow(const QImage &row, const QString &text, const QFont 
     const auto [aloneFirst, aloneLast] = inkedColumns(alone, qRgb(255, 255, 255));
     const int expected = aloneLast - aloneFirst + 1;
     const int inked = last - first + 1;
-    if (std::abs(inked - expected) > QFontMetrics(font).averageCharWidth() / 2) {
+    const int character = QFontMetrics(font).averageCharWidth();
+    // A line wider than the row (Windows draws this font wider than Linux
+    // does) is cut short with an ellipsis: its ink then fills the row.
+    const bool tooWide = aloneLast >= alone.width() - character;
+    if (tooWide ? inked < row.width() - 3 * character
+                : std::abs(inked - expected) > character / 2) {
         return QStringLiteral("ink %1 pixels wide, \"%2\" takes %3")
             .arg(inked)
             .arg(text)
