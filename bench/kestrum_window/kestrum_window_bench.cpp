@@ -1,87 +1,138 @@
 // How long the main window takes to show the largest listing it accepts:
-// "验证1" with 16777216, whose 564,162 lines all go into the results list.
-// Runs offscreen unless QT_QPA_PLATFORM says otherwise. Report medians:
+// "验证1" with 16777216, whose 564,162 lines all go into the results list,
+// against the floor of a plain program that sieves and formats the same lines
+// (sum_lines_floor.h); and how much memory the list holds per line. Runs
+// offscreen unless QT_QPA_PLATFORM says otherwise. Report medians:
 //   kestrum_window_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only
 
-#include "goldbach/rules/listings.h"
+#include "bench/kestrum_window/sum_lines_floor.h"
 #include "goldbach/windows/form1.h"
 #include "goldbach/windows/kestrum_application.h"
-#include "goldbach/windows/results_model.h"
 #include "goldbach/windows/results_view.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <unistd.h>
+
 #include <vector>
 
 namespace {
 
 constexpr int kLines = 564162;
+constexpr int kPresses = 20;
 
-QPushButton *button(kestrum::Form1 &form, const char *name) {
-    return form.findChild<QPushButton *>(QString::fromLatin1(name));
+// The program's resident memory, in bytes, as `ps` and `top` see it.
+double residentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0.0;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() < 2 ? 0.0
+                             : fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
-// The whole click: reading the entry, the listing and the list taking its lines.
+// Kestrum's main window with the entry and the buttons a user presses.
+class Window {
+public:
+    Window() {
+        form_.Form_Load();
+        entry_ = form_.findChild<QLineEdit *>(QStringLiteral("Text1"));
+        lines_ = form_.findChild<kestrum::ResultsView *>(QStringLiteral("L1"))->model();
+        QApplication::processEvents();
+    }
+    void press(const char *name) {
+        form_.findChild<QPushButton *>(QString::fromLatin1(name))->click();
+        QApplication::processEvents();
+    }
+    void type(const QString &text) {
+        entry_->setText(text);
+        QApplication::processEvents();
+    }
+    [[nodiscard]] int lineCount() const { return lines_->rowCount(); }
+
+private:
+    kestrum::Form1 form_;
+    QLineEdit *entry_ = nullptr;
+    const QAbstractItemModel *lines_ = nullptr;
+};
+
+// The whole click: reading the entry, the listing and the list taking its
+// lines, after "初始化" each time.
 void BM_Form1SumsOfLimit(benchmark::State &state) {
-    kestrum::Form1 form;
-    form.Form_Load();
-    auto *entry = form.findChild<QLineEdit *>(QStringLiteral("Text1"));
-    const QAbstractItemModel *lines =
-        form.findChild<kestrum::ResultsView *>(QStringLiteral("L1"))->model();
+    Window window;
     for (auto _ : state) {
         state.PauseTiming();
-        button(form, "Command2")->click();
-        entry->setText(QStringLiteral("16777216"));
-        QApplication::processEvents();
+        window.press("Command2");
+        window.type(QStringLiteral("16777216"));
         state.ResumeTiming();
-        button(form, "Command1")->click();
-        QApplication::processEvents();
-        if (lines->rowCount() != kLines) {
+        window.press("Command1");
+        if (window.lineCount() != kLines) {
             state.SkipWithError("the listing did not give 564,162 lines");
         }
     }
     state.counters["lines"] = kLines;
 }
 
-// The list's part alone: ready-made lines into the model behind a shown view.
-void BM_ResultsListAppend(benchmark::State &state) {
-    std::vector<std::string> ready;
-    ready.reserve(kLines);
-    float candidate = 0.0F;
-    float partner = 0.0F;
-    ListSums(kInputLimit, candidate, partner,
-             [&ready](const std::string &line) { ready.push_back(line); });
-
-    kestrum::ResultsModel model;
-    kestrum::ResultsView view;
-    view.setModel(&model);
-    view.resize(377, 33);
-    view.show();
+// The floor: the same lines sieved and formatted by a plain program, into a
+// buffer kept from run to run (arg 1) or a fresh one each time (arg 0).
+void BM_PlainSieveAndFormat(benchmark::State &state) {
+    const bool reuse = state.range(0) != 0;
+    std::vector<char> kept;
+    std::size_t lines = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        model.clear();
-        QApplication::processEvents();
-        state.ResumeTiming();
-        model.appendListing([&ready](const LineSink &sink) {
-            for (const std::string &line : ready) {
-                sink(line);
-            }
-        });
-        QApplication::processEvents();
+        std::vector<char> fresh;
+        lines = formatSumLinesPlainly(16777216, reuse ? kept : fresh).lines;
+        benchmark::DoNotOptimize(reuse ? kept.data() : fresh.data());
     }
-    state.counters["lines"] = static_cast<double>(ready.size());
+    state.counters["lines"] = static_cast<double>(lines);
+}
+
+// The growth of the resident memory per line held: over the first press of
+// "验证1" with 16777216 after the start, over twenty presses, and over the
+// first press after "初始化"; with the times of the two first presses. Runs
+// first, in a program that has done nothing else yet.
+void BM_HeldLineMemory(benchmark::State &state) {
+    for (auto _ : state) {
+        Window window;
+        window.type(QStringLiteral("16777216"));
+        const auto timedPress = [&window] {
+            QElapsedTimer timer;
+            timer.start();
+            window.press("Command1");
+            return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        };
+        const double before = residentBytes();
+        state.counters["first_ms"] = timedPress();
+        state.counters["first_B_per_line"] = (residentBytes() - before) / kLines;
+        for (int press = 1; press < kPresses; ++press) {
+            window.press("Command1");
+        }
+        if (window.lineCount() != kPresses * kLines) {
+            state.SkipWithError("twenty presses did not give twenty listings");
+        }
+        state.counters["twenty_B_per_line"] = (residentBytes() - before) / (kPresses * kLines);
+
+        window.press("Command2");
+        window.type(QStringLiteral("16777216"));
+        const double cleared = residentBytes();
+        state.counters["after_clear_ms"] = timedPress();
+        state.counters["after_clear_B_per_line"] = (residentBytes() - cleared) / kLines;
+    }
 }
 
 } // namespace
 
+BENCHMARK(BM_HeldLineMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Form1SumsOfLimit)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ResultsListAppend)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainSieveAndFormat)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

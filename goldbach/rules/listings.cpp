@@ -1,35 +1,48 @@
 #include "goldbach/rules/listings.h"
 
+#include "goldbach/rules/is_prime.h"
 #include "goldbach/rules/odd_prime_sieve.h"
 #include "goldbach/rules/result_line.h"
 #include "goldbach/rules/whole_number.h"
 
-#include <cmath>
 #include <cstdint>
+#include <optional>
+
+// Both listings loop p = 3, 5, 7, ... in float while p <= end. For
+// n <= kInputLimit the bound end is at most 2^23, so p stays an odd whole
+// number that float holds exactly and p + 2 is exact: the loop tries every
+// odd whole number from 3 up to the last one not above end, and ends on the
+// next odd number. IsPrime(p) of such a p is true exactly when p is prime (3
+// is below 4, hence prime; from 5 on, p rounds to itself and its smallest
+// divisor is compared with p / 2). So the loops are run on whole numbers,
+// with a prime table or a factorisation in place of IsPrime, and only the
+// values they leave behind and hand over are floats.
 
 namespace {
 
-// The loop both listings share, p = 3, 5, 7, ... while p <= end, run in float
-// as written: onPrime(p) for every p that IsPrime accepts, `candidate` set to
-// p before each call and to the loop value after the loop.
-//
-// Only the prime test is looked up instead of computed. For n <= kInputLimit
-// the bound end is at most 2^23, so p stays an odd whole number that float
-// holds exactly, and IsPrime(p) of such a p is true exactly when p is prime (3
-// is below 4, hence prime; from 5 on, p rounds to itself and its smallest
-// divisor is compared with p / 2). One sieve up to end answers that for every
-// p of the loop with work that grows about linearly with n, where trial
-// division by every i up to p / 2 grows with its square.
-template <typename OnPrime> void runOddLoop(float end, float &candidate, OnPrime onPrime) {
-    float p = 3.0F;
-    if (p <= end) {
-        const OddPrimeSieve primes(static_cast<std::uint32_t>(end));
-        for (p = primes.stepToPrime(p, end); p <= end; p = primes.stepToPrime(p + 2.0F, end)) {
-            candidate = p;
-            onPrime(p);
-        }
+// The last odd p >= 3 with p <= end, nothing when the loop does not run
+// (end below 3, NaN). `end` is at most 2^23.
+std::optional<std::uint32_t> lastOddTried(float end) {
+    if (!(end >= 3.0F)) {
+        return std::nullopt;
     }
-    candidate = p;
+    const auto last = static_cast<std::uint32_t>(end);
+    return last % 2 == 0 ? last - 1 : last;
+}
+
+// Where the loop value ends: on the odd number after the last one tried, or
+// on 3 when the loop does not run.
+float loopEnd(std::optional<std::uint32_t> lastTried) {
+    return lastTried ? static_cast<float>(*lastTried + 2) : 3.0F;
+}
+
+// The largest prime among the odd numbers 3 <= p <= last: 3 at least.
+std::uint32_t largestPrimeUpTo(std::uint32_t last) {
+    std::uint32_t p = last;
+    while (!IsPrime(static_cast<float>(p))) {
+        p -= 2;
+    }
+    return p;
 }
 
 } // namespace
@@ -38,36 +51,103 @@ bool exceedsInputLimit(double value) {
     return value > static_cast<double>(kInputLimit);
 }
 
-void ListSums(float n, float &candidate, float &partner, const LineSink &sink) {
-    if (exceedsInputLimit(n)) {
-        candidate = 3.0F;
-        return;
-    }
-    // NaN needs no case of its own: no comparison with its half holds.
-    const float end = n / 2.0F;
-    ResultLine line(n, '+');
-    runOddLoop(end, candidate, [&](float p) {
-        const float k = n - p;
-        partner = k;
-        sink(line.forTerms(p, k));
-    });
+float secondTerm(Listing listing, float n, float p) {
+    return listing == Listing::Sums ? n - p : n / p;
 }
 
-void ListProducts(float n, float &candidate, float &partner, const LineSink &sink) {
+// One sieve up to the bound answers the prime test for every p of the loop,
+// in the loop's order, with work that grows about linearly with n, where trial
+// division by every i up to p / 2 grows with its square.
+void listSumPrimes(float n, float &candidate, float &partner, const PrimeSink &sink) {
+    // NaN needs no case of its own: no comparison with its half holds.
+    const std::optional<std::uint32_t> last =
+        exceedsInputLimit(n) ? std::nullopt : lastOddTried(n / 2.0F);
+    if (last) {
+        OddPrimeSieve primes(*last);
+        while (primes.nextSegment()) {
+            for (std::size_t i = 0; i < primes.segmentLength(); ++i) {
+                if (primes.isPrimeInSegment(i)) {
+                    const auto term = static_cast<float>(primes.segmentOdd(i));
+                    candidate = term;
+                    partner = n - term;
+                    sink(term);
+                }
+            }
+        }
+    }
+    candidate = loopEnd(last);
+}
+
+// A line needs k = n / p whole in float, and that happens exactly when n is a
+// whole number m and p divides m; so the lines are the odd prime factors of m
+// up to the bound, found by factoring m (up to its square root, 4096 at most).
+//
+// Why no other p gives a whole k: the loop runs only when m >= 6 and tries no
+// p above m / 2, so n / p > 1 and k >= 1. Let k = fl(n / p) be the whole number q, of binary
+// exponent e (2^e <= q < 2^(e+1)). Rounding moved n / p by at most half a unit in the last place of
+// q: |n / p - q| <= 2^(e-24), so |n - pq| <= p * 2^(e-24) <= pq * 2^-24, and p * 2^e <= pq, where
+// pq is a whole number.
+// - n whole: n - pq is a whole number. Were it not 0, p * 2^(e-24) >= 1 would
+//   need p * 2^e >= 2^24, with pq <= n + 1 <= 2^24 + 1; p * 2^e is odd only for
+//   e = 0 and then p = 2^24 + 1, far above the bound 2^23. So n = pq.
+// - n not whole: then n < 2^23, say 2^f <= n < 2^(f+1); n is a multiple of
+//   2^(f-23) and no whole number, so |n - pq| >= 2^(f-23). That needs
+//   p * 2^e >= 2^(f+1), yet p * 2^e <= pq <= n * (1 + 2^-23) < 2^(f+1) + 1;
+//   p * 2^e, an odd p of at least 3 times a power of two, is never 2^(f+1)
+//   itself. So a fraction lists nothing.
+// The quotient of every prime tried, the last one left in `partner`, is that
+// of the largest prime up to the bound.
+void listProductPrimes(float n, float &candidate, float &partner, const PrimeSink &sink) {
     // NaN cannot be rounded to a whole number, nor can values below -2^31,
     // whose bound would lie far below 3: the loop would not run for them.
     const std::optional<std::int32_t> whole = toWholeNumber(n);
-    if (exceedsInputLimit(n) || !whole) {
-        candidate = 3.0F;
-        return;
-    }
-    const float end = static_cast<float>(*whole / 2);
-    ResultLine line(n, '*');
-    runOddLoop(end, candidate, [&](float p) {
-        const float k = n / p;
-        partner = k;
-        if (std::floor(k) == k) {
-            sink(line.forTerms(p, k));
+    const std::optional<std::uint32_t> last = exceedsInputLimit(n) || !whole
+                                                  ? std::nullopt
+                                                  : lastOddTried(static_cast<float>(*whole / 2));
+    if (last) {
+        const auto hand = [&](std::uint32_t p) {
+            const auto term = static_cast<float>(p);
+            candidate = term;
+            partner = n / term;
+            sink(term);
+        };
+        if (static_cast<float>(*whole) == n) {
+            auto rest = static_cast<std::uint32_t>(*whole);
+            while (rest % 2 == 0) {
+                rest /= 2;
+            }
+            for (std::uint32_t p = 3; p * p <= rest; p += 2) {
+                if (rest % p == 0) {
+                    hand(p);
+                    do {
+                        rest /= p;
+                    } while (rest % p == 0);
+                }
+            }
+            // What is left has no divisor up to its square root: a prime, or 1.
+            if (rest > 1 && rest <= *last) {
+                hand(rest);
+            }
         }
-    });
+        partner = n / static_cast<float>(largestPrimeUpTo(*last));
+    }
+    candidate = loopEnd(last);
+}
+
+void listPrimes(Listing listing, float n, float &candidate, float &partner, const PrimeSink &sink) {
+    if (listing == Listing::Sums) {
+        listSumPrimes(n, candidate, partner, sink);
+    } else {
+        listProductPrimes(n, candidate, partner, sink);
+    }
+}
+
+void ListSums(float n, float &candidate, float &partner, const LineSink &sink) {
+    ResultLine line(Listing::Sums, n);
+    listSumPrimes(n, candidate, partner, [&](float p) { sink(line.forPrime(p)); });
+}
+
+void ListProducts(float n, float &candidate, float &partner, const LineSink &sink) {
+    ResultLine line(Listing::Products, n);
+    listProductPrimes(n, candidate, partner, [&](float p) { sink(line.forPrime(p)); });
 }

@@ -7,12 +7,23 @@
 // whole value, so the loops would print rounded numbers or never end.
 inline constexpr float kInputLimit = 16777216.0F;
 
+// The two listings, named by the sign between the terms of their lines.
+enum class Listing : char { Sums = '+', Products = '*' };
+
 // Receives each result line the moment it is produced.
 using LineSink = std::function<void(const std::string &line)>;
+
+// Receives the prime term p of each result line the moment it is produced;
+// the line itself is resultLine(listing, n, p) (result_line.h).
+using PrimeSink = std::function<void(float p)>;
 
 // True for the values the listings refuse: above kInputLimit, infinity
 // included; a float or the double it was rounded from.
 bool exceedsInputLimit(double value);
+
+// The second term k of the line of prime p in a listing of n: n - p for the
+// sums, n / p for the products, in float.
+float secondTerm(Listing listing, float n, float p);
 
 // Both listings run p = 3, 5, 7, ... in float while p <= a bound, try each p
 // with IsPrime, and hand every line to `sink` at once, in increasing order of
@@ -23,7 +34,8 @@ bool exceedsInputLimit(double value);
 //
 // Neither checks its input, but both list nothing (leaving candidate at 3 and
 // partner as it was) for n above kInputLimit, +infinity and NaN, so no float
-// can make them loop without end or fail.
+// can make them loop without end or fail. Every p handed over is an odd prime
+// from 3 to 2^23, which float holds exactly.
 
 // Every odd prime p with 3 <= p <= n / 2, in increasing order, as the line
 // "n=p+k" with k = n - p. `candidate` is the loop value and `partner` the last
@@ -36,3 +48,11 @@ void ListSums(float n, float &candidate, float &partner, const LineSink &sink);
 // rounded n halved and truncated towards zero (-7 gives -3); n below -2^31,
 // which cannot be rounded, lists nothing as well.
 void ListProducts(float n, float &candidate, float &partner, const LineSink &sink);
+
+// The same listings handing over the prime term of each line instead of its
+// text: what the results list keeps of a line.
+void listSumPrimes(float n, float &candidate, float &partner, const PrimeSink &sink);
+void listProductPrimes(float n, float &candidate, float &partner, const PrimeSink &sink);
+
+// listSumPrimes or listProductPrimes.
+void listPrimes(Listing listing, float n, float &candidate, float &partner, const PrimeSink &sink);

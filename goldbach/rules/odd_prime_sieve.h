@@ -1,27 +1,50 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// The odd primes up to a bound, sieved once when constructed (Eratosthenes
-// over the odd numbers only). Made by each listing for its own loop, so no
+// The odd primes up to a bound, sieved segment by segment (Eratosthenes over
+// the odd numbers only): one segment of kSegmentSize odd numbers at a time,
+// with the primes up to the square root of the bound. Its memory stays that
+// small at any bound, and a segment stays in the processor's fastest cache
+// while it is sieved and read. Made by each listing for its own loop, so no
 // table outlives the call.
+//
+//   OddPrimeSieve sieve(limit);
+//   while (sieve.nextSegment()) {
+//       for (std::size_t i = 0; i < sieve.segmentLength(); ++i) {
+//           if (sieve.isPrimeInSegment(i)) { use(sieve.segmentOdd(i)); }
+//       }
+//   }
 class OddPrimeSieve {
 public:
-    // Sieves the odd numbers 3 <= v <= limit; a limit below 3 sieves nothing.
+    // The odd numbers 3 <= v <= limit; a limit below 3 has no segment.
     explicit OddPrimeSieve(std::uint32_t limit);
 
-    // True when the odd number `odd` (3 <= odd <= limit) is prime.
-    bool isOddPrime(std::uint32_t odd) const { return composite_[odd / 2] == 0; }
+    // Sieves the next segment; false when the last one has been read.
+    bool nextSegment();
 
-    // Steps p = p + 2 in float, as a loop over odd values does, from an odd
-    // whole p >= 3 until p is prime or above `end` (end <= limit); returns
-    // where it stopped.
-    float stepToPrime(float p, float end) const;
+    // The odd numbers of the segment: segmentOdd(0), segmentOdd(1), ...
+    [[nodiscard]] std::size_t segmentLength() const { return length_; }
+    [[nodiscard]] std::uint32_t segmentOdd(std::size_t i) const {
+        return static_cast<std::uint32_t>(2 * (start_ + i) + 1);
+    }
+    [[nodiscard]] bool isPrimeInSegment(std::size_t i) const { return composite_[i] == 0; }
+
+    static constexpr std::size_t kSegmentSize = 32768;
 
 private:
-    // Entry j tells whether 2j + 1 has an odd divisor other than 1 and itself.
-    // A byte each: marking is a plain store, and the table of the largest
-    // listing (2^22 entries) is still only 4 MiB.
+    // Odd numbers are counted by their index j, for 2j + 1.
+    std::uint64_t next_ = 1; // the index where the next segment starts: 3
+    std::uint64_t end_;      // one past the index of the last odd number
+    std::uint64_t start_ = 0;
+    std::size_t length_ = 0;
+    // The odd primes up to the square root of the limit, and for each the
+    // index of its next odd multiple still to be marked.
+    std::vector<std::uint32_t> basePrimes_;
+    std::vector<std::uint64_t> nextMultiple_;
+    // Entry i tells whether segmentOdd(i) has an odd divisor other than 1
+    // and itself. A byte each: marking is a plain store.
     std::vector<std::uint8_t> composite_;
 };

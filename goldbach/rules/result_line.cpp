@@ -1,17 +1,35 @@
 #include "goldbach/rules/result_line.h"
 
-ResultLine::ResultLine(float n, char operation) : line_(kLongestLine, ' '), operation_(operation) {
-    char *const afterN = writeNumberText(line_.data(), n);
+char *writeResultHead(char *first, float n) {
+    char *const afterN = writeNumberText(first, n);
     *afterN = '=';
-    termsStart_ = static_cast<std::size_t>(afterN + 1 - line_.data());
+    return afterN + 1;
 }
 
-// The two terms are written after the "n=" part, which stays as it is.
-const std::string &ResultLine::forTerms(float p, float k) {
-    char terms[kLongestLine];
-    char *end = writeNumberText(terms, p);
-    *end++ = operation_;
-    end = writeNumberText(end, k);
+char *writeResultTerms(char *first, Listing listing, float n, float p) {
+    char *end = writeNumberText(first, p);
+    *end++ = static_cast<char>(listing);
+    return writeNumberText(end, secondTerm(listing, n, p));
+}
+
+char *writeResultLine(char *first, Listing listing, float n, float p) {
+    return writeResultTerms(writeResultHead(first, n), listing, n, p);
+}
+
+std::string resultLine(Listing listing, float n, float p) {
+    char text[kResultLineCapacity];
+    return std::string(text, writeResultLine(text, listing, n, p));
+}
+
+ResultLine::ResultLine(Listing listing, float n)
+    : line_(kResultLineCapacity, ' '), listing_(listing), n_(n) {
+    termsStart_ = static_cast<std::size_t>(writeResultHead(line_.data(), n) - line_.data());
+}
+
+// The terms are written after the head, which stays as it is.
+const std::string &ResultLine::forPrime(float p) {
+    char terms[kResultLineCapacity];
+    const char *const end = writeResultTerms(terms, listing_, n_, p);
     line_.replace(termsStart_, std::string::npos, terms, static_cast<std::size_t>(end - terms));
     return line_;
 }

@@ -62,8 +62,7 @@ void Form1::Command1_Click() {
     ui->Text1->setFocus();
     switch (decideSumEntry(readNumber())) {
     case SumOutcome::List:
-        results_->appendListing(
-            [this](const LineSink &sink) { ListSums(Number, Candidate, Partner, sink); });
+        results_->appendListing(Listing::Sums, Number, Candidate, Partner);
         break;
     case SumOutcome::EvenMessage:
         showMessage(QStringLiteral("请重新输入>=6的偶数"));
@@ -79,8 +78,7 @@ void Form1::Command1_Click() {
 void Form1::Command3_Click() {
     switch (decideProductEntry(readNumber())) {
     case ProductOutcome::List:
-        results_->appendListing(
-            [this](const LineSink &sink) { ListProducts(Number, Candidate, Partner, sink); });
+        results_->appendListing(Listing::Products, Number, Candidate, Partner);
         break;
     case ProductOutcome::PrimeMessage:
         showMessage(QStringLiteral("该自然数是素数，请重新输入下一个自然数！"));

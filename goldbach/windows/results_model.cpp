@@ -1,8 +1,35 @@
 #include "goldbach/windows/results_model.h"
 
+#include "goldbach/rules/result_line.h"
+
 #include <QString>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace kestrum {
+
+namespace {
+
+// The most lines a list model can hold: its rows are counted in an int.
+constexpr std::size_t kMostRows = std::numeric_limits<int>::max();
+
+// Whether `text` starts with `wanted`, with ASCII letters folded when asked.
+bool startsWith(std::string_view text, std::string_view wanted, bool foldCase) {
+    if (text.size() < wanted.size()) {
+        return false;
+    }
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (text[i] != wanted[i] && (!foldCase || lower(text[i]) != lower(wanted[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 int ResultsModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : shownRows_;
@@ -15,8 +42,12 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const {
         (role != Qt::DisplayRole && role != Qt::ToolTipRole)) {
         return {};
     }
-    const std::string_view text = line(static_cast<std::size_t>(index.row()));
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const auto row = static_cast<std::size_t>(index.row());
+    const auto run = runOf(row);
+    char text[kResultLineCapacity];
+    const char *const end =
+        writeResultLine(text, run->listing, run->n, static_cast<float>(primes_[row]));
+    return QString::fromLatin1(text, end - text);
 }
 
 QModelIndexList ResultsModel::match(const QModelIndex &start, int role, const QVariant &value,
@@ -29,54 +60,77 @@ QModelIndexList ResultsModel::match(const QModelIndex &start, int role, const QV
         return QAbstractListModel::match(start, role, value, hits, flags);
     }
     // Lines are plain ASCII (NumberText writes digits, signs, points and the
-    // exponent's e), so a byte comparison that folds ASCII letters is the
+    // exponent's E), so comparing bytes, with ASCII letters folded, is the
     // same as comparing the lines' strings, with or without case.
-    const QByteArray wanted = value.toString().toUtf8();
+    const QByteArray typed = value.toString().toUtf8();
+    const std::string_view wanted(typed.constData(), static_cast<std::size_t>(typed.size()));
     const bool foldCase = !flags.testFlag(Qt::MatchCaseSensitive);
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    const auto startsWithWanted = [&](std::string_view text) {
-        if (text.size() < static_cast<std::size_t>(wanted.size())) {
-            return false;
-        }
-        for (qsizetype i = 0; i < wanted.size(); ++i) {
-            const char a = text[static_cast<std::size_t>(i)];
-            const char b = wanted[i];
-            if (a != b && (!foldCase || lower(a) != lower(b))) {
-                return false;
-            }
-        }
-        return true;
-    };
-
+    // From the start row to the end, then from the top up to the start row.
     QModelIndexList found;
     const auto rows = static_cast<std::size_t>(shownRows_);
     const auto first = static_cast<std::size_t>(start.row());
-    const std::size_t end = flags.testFlag(Qt::MatchWrap) ? first + rows : rows;
-    for (std::size_t i = first; i < end && (hits < 0 || found.size() < hits); ++i) {
-        const std::size_t row = i % rows;
-        if (startsWithWanted(line(row))) {
-            found << index(static_cast<int>(row));
-        }
+    findStartingWith(wanted, foldCase, first, rows, hits, found);
+    if (flags.testFlag(Qt::MatchWrap)) {
+        findStartingWith(wanted, foldCase, 0, std::min(first, rows), hits, found);
     }
     return found;
 }
 
-void ResultsModel::appendListing(const std::function<void(const LineSink &)> &listing) {
-    const LineSink append = [this](const std::string &line) {
-        text_ += line;
-        ends_.push_back(text_.size());
-    };
-    listing(append);
+void ResultsModel::findStartingWith(std::string_view wanted, bool foldCase, std::size_t first,
+                                    std::size_t end, int hits, QModelIndexList &found) const {
+    const auto full = [&] { return hits >= 0 && found.size() >= hits; };
+    std::size_t row = first;
+    while (row < end && !full()) {
+        const auto run = runOf(row);
+        const std::size_t runEnd =
+            std::min(end, run + 1 == runs_.end() ? primes_.size() : (run + 1)->firstRow);
+        // The head decides for every line of the run, unless the text typed
+        // goes on past it.
+        char head[kResultLineCapacity];
+        const std::string_view headText(
+            head, static_cast<std::size_t>(writeResultHead(head, run->n) - head));
+        const std::size_t common = std::min(headText.size(), wanted.size());
+        if (!startsWith(headText.substr(0, common), wanted.substr(0, common), foldCase)) {
+            row = runEnd;
+            continue;
+        }
+        const std::string_view rest =
+            wanted.size() > headText.size() ? wanted.substr(headText.size()) : std::string_view();
+        for (; row < runEnd && !full(); ++row) {
+            char terms[kResultLineCapacity];
+            const char *const termsEnd = rest.empty()
+                                             ? terms
+                                             : writeResultTerms(terms, run->listing, run->n,
+                                                                static_cast<float>(primes_[row]));
+            if (startsWith(std::string_view(terms, static_cast<std::size_t>(termsEnd - terms)),
+                           rest, foldCase)) {
+                found << index(static_cast<int>(row));
+            }
+        }
+    }
+}
+
+void ResultsModel::appendListing(Listing listing, float n, float &candidate, float &partner) {
+    const std::size_t firstRow = primes_.size();
+    listPrimes(listing, n, candidate, partner, [this](float p) {
+        if (primes_.size() < kMostRows) {
+            primes_.push(static_cast<std::uint32_t>(p));
+        }
+    });
+    if (primes_.size() > firstRow) {
+        runs_.push_back(Run{firstRow, n, listing});
+    }
     announceNewLines();
 }
 
-std::string_view ResultsModel::line(std::size_t row) const {
-    const std::size_t begin = row == 0 ? 0 : ends_[row - 1];
-    return std::string_view(text_).substr(begin, ends_[row] - begin);
+std::vector<ResultsModel::Run>::const_iterator ResultsModel::runOf(std::size_t row) const {
+    return std::upper_bound(runs_.begin(), runs_.end(), row,
+                            [](std::size_t r, const Run &each) { return r < each.firstRow; }) -
+           1;
 }
 
 void ResultsModel::announceNewLines() {
-    const auto total = static_cast<int>(ends_.size());
+    const auto total = static_cast<int>(primes_.size());
     if (total == shownRows_) {
         return;
     }
@@ -87,10 +141,9 @@ void ResultsModel::announceNewLines() {
 
 void ResultsModel::clear() {
     beginResetModel();
-    text_.clear();
-    text_.shrink_to_fit();
-    ends_.clear();
-    ends_.shrink_to_fit();
+    runs_.clear();
+    runs_.shrink_to_fit();
+    primes_.clear();
     shownRows_ = 0;
     endResetModel();
 }

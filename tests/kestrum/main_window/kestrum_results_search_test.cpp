@@ -1,33 +1,37 @@
 // The results list's type-ahead search: the model finds the lines that start
-// with the typed text in its packed lines, exactly as Qt's own search over
-// every line's string does, without making those strings.
+// with the typed text from the numbers it holds, exactly as Qt's own search
+// over every line's string does, without making those strings.
 
 #include "goldbach/windows/results_model.h"
 
 #include <QList>
 #include <QTest>
 
-#include <string>
-
 namespace {
 
-// The lines of "验证1" on 10 and 8, of "验证2" on 95, and a few made-up ones
-// that tell case, prefixes and the end of a line apart.
-const QStringList kLines = {
-    QStringLiteral(" 10= 3+ 7"),        QStringLiteral(" 10= 5+ 5"),  QStringLiteral(" 8= 3+ 5"),
-    QStringLiteral(" 95= 5* 19"),       QStringLiteral(" 95= 19* 5"), QStringLiteral("-3= 3+-6"),
-    QStringLiteral(" 1e+08= 3+ 1e+08"), QStringLiteral(" 1E"),        QStringLiteral(" 1"),
+// The listings behind the lines: "验证1" on 10, 8 and 7.5, "验证2" on 95 and
+// 45, "验证1" on 16, so heads of different lengths, prefixes of one another
+// (" 1" of " 10=" and " 16="), a fraction and both signs.
+struct Listed {
+    Listing listing;
+    float n;
 };
+const Listed kListed[] = {{Listing::Sums, 10.0F},     {Listing::Sums, 8.0F},
+                          {Listing::Products, 95.0F}, {Listing::Sums, 7.5F},
+                          {Listing::Products, 45.0F}, {Listing::Sums, 16.0F}};
+// Their lines, row by row:
+//  0 " 10= 3+ 7"    1 " 10= 5+ 5"   2 " 8= 3+ 5"   3 " 95= 5* 19"   4 " 95= 19* 5"
+//  5 " 7.5= 3+ 4.5" 6 " 45= 3* 15"  7 " 45= 5* 9"  8 " 16= 3+ 13"   9 " 16= 5+ 11"
 
-// A model holding `lines` that counts how often a line's string is made.
+// A model holding those lines that counts how often a line's string is made.
 class CountingModel : public kestrum::ResultsModel {
 public:
-    explicit CountingModel(const QStringList &lines) {
-        appendListing([&lines](const LineSink &sink) {
-            for (const QString &line : lines) {
-                sink(line.toStdString());
-            }
-        });
+    CountingModel() {
+        for (const Listed &each : kListed) {
+            float candidate = 0.0F;
+            float partner = 0.0F;
+            appendListing(each.listing, each.n, candidate, partner);
+        }
     }
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override {
         ++madeStrings;
@@ -68,18 +72,22 @@ void ResultsSearchTest::findsWhatQtsSearchFinds_data() {
     row("a blank, every line from the top",      0, " ",       -1, typeAhead);
     row("a blank, from the middle, wrapping",    4, " ",       -1, typeAhead);
     row("a whole number and its equals sign",    0, " 8=",     1,  typeAhead);
-    row("a prefix of two numbers",               1, " 1",      -1, typeAhead);
+    row("a prefix of two heads",                 1, " 1",      -1, typeAhead);
     row("wraps round to an earlier line",        3, " 10",     1,  typeAhead);
     row("without wrapping, nothing earlier",     3, " 10",     -1, Qt::MatchStartsWith);
     row("a digit first: no line starts so",      0, "8",       1,  typeAhead);
-    row("a minus sign first",                    2, "-3",      1,  typeAhead);
+    row("a fraction's head",                     0, " 7.5",    -1, typeAhead);
+    row("past the head into the prime",          0, " 95= 1",  -1, typeAhead);
+    row("past the head into the second term",    0, " 45= 5* 9", -1, typeAhead);
+    row("past the head, no line of it",          0, " 95= 7",  -1, typeAhead);
+    row("the whole line",                        6, " 16= 5+ 11", 1, typeAhead);
     row("longer than every line",                0, " 10= 3+ 7 and more", 1, typeAhead);
     row("nothing typed matches every line",      5, "",        -1, typeAhead);
-    row("case folded: e finds E",                0, " 1e",     -1, typeAhead);
-    row("case kept: e does not find E",          0, " 1e",     -1, typeAhead | Qt::MatchCaseSensitive);
-    row("case kept: E finds E only",             0, " 1E",     -1, typeAhead | Qt::MatchCaseSensitive);
+    row("a letter, case folded",                 0, " 1e",     -1, typeAhead);
+    row("a letter, case kept",                   0, " 1E",     -1, typeAhead | Qt::MatchCaseSensitive);
     row("not ASCII matches nothing",             0, " １",     -1, typeAhead);
-    row("two hits, wrapping",                    7, " 9",      2,  typeAhead);
+    row("two hits, wrapping",                    7, " 1",      2,  typeAhead);
+    row("no hit asked for",                      0, " ",       0,  typeAhead);
     row("other kinds of search are Qt's own",    0, " 8= 3+ 5", -1, Qt::MatchExactly | Qt::MatchWrap);
     row("containing is Qt's own",                0, "19",      -1, Qt::MatchContains);
     // clang-format on
@@ -90,7 +98,7 @@ void ResultsSearchTest::findsWhatQtsSearchFinds() {
     QFETCH(QString, typed);
     QFETCH(int, hits);
     QFETCH(int, flags);
-    const CountingModel model(kLines);
+    const CountingModel model;
     const QModelIndex start = model.index(startRow);
     const auto matchFlags = Qt::MatchFlags(flags);
     const QList<int> found = rowsOf(model.match(start, Qt::DisplayRole, typed, hits, matchFlags));
@@ -100,15 +108,16 @@ void ResultsSearchTest::findsWhatQtsSearchFinds() {
 }
 
 void ResultsSearchTest::typeAheadMakesNoStrings() {
-    CountingModel model(kLines);
-    const QModelIndexList found = model.match(model.index(3), Qt::DisplayRole, QStringLiteral(" 8"),
-                                              1, Qt::MatchStartsWith | Qt::MatchWrap);
-    QCOMPARE(rowsOf(found), QList<int>{2});
+    CountingModel model;
+    const QModelIndexList found =
+        model.match(model.index(3), Qt::DisplayRole, QStringLiteral(" 16= 5"), 1,
+                    Qt::MatchStartsWith | Qt::MatchWrap);
+    QCOMPARE(rowsOf(found), QList<int>{9});
     QCOMPARE(model.madeStrings, 0);
     // Qt's own search makes a string of every line it passes.
     model.madeStrings = 0;
-    (void)model.QAbstractItemModel::match(model.index(3), Qt::DisplayRole, QStringLiteral(" 8"), 1,
-                                          Qt::MatchStartsWith | Qt::MatchWrap);
+    (void)model.QAbstractItemModel::match(model.index(3), Qt::DisplayRole, QStringLiteral(" 16= 5"),
+                                          1, Qt::MatchStartsWith | Qt::MatchWrap);
     QVERIFY(model.madeStrings > 0);
 }
 

@@ -15,7 +15,7 @@ namespace {
 // a listing leaves alone.
 constexpr float kUntouched = -1234.5F;
 
-using Listing = void (*)(float, float &, float &, const LineSink &);
+using ListingCall = void (*)(float, float &, float &, const LineSink &);
 
 struct Run {
     QStringList lines;
@@ -23,7 +23,7 @@ struct Run {
     float partner = kUntouched;
 };
 
-Run runListing(Listing listing, float n) {
+Run runListing(ListingCall listing, float n) {
     Run run;
     listing(n, run.candidate, run.partner,
             [&run](const std::string &line) { run.lines << QString::fromStdString(line); });
@@ -39,7 +39,7 @@ void addListingColumns() {
     QTest::addColumn<float>("partner");
 }
 
-void checkListingRow(Listing listing) {
+void checkListingRow(ListingCall listing) {
     QFETCH(float, n);
     QFETCH(QStringList, lines);
     QFETCH(float, candidate);
@@ -157,7 +157,7 @@ void ListingsTest::listsNothingBeyondTheLimits_data() {
 
 void ListingsTest::listsNothingBeyondTheLimits() {
     QFETCH(float, n);
-    for (const Listing listing : {ListSums, ListProducts}) {
+    for (const ListingCall listing : {ListSums, ListProducts}) {
         const Run run = runListing(listing, n);
         QCOMPARE(run.lines, QStringList{});
         COMPARE_EXACT(run.candidate, 3.0F);
