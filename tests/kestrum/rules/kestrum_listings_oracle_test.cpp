@@ -5,11 +5,14 @@
 #include <bit>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 // The fast listings against their loops as written: the product listing for
 // every whole n up to 20000, and both listings on fractions, negatives and
-// random floats. (The sum listing's sweep of every whole n has its own
-// program, so the two long sweeps run side by side.)
+// random floats; and both on the largest numbers, with the prime test of the
+// loops answered from a table of primes of the test's own. (The sum listing's
+// sweep of every whole n has its own program, so the two long sweeps run side
+// by side.)
 class ListingsOracleTest : public QObject {
     Q_OBJECT
 
@@ -17,6 +20,8 @@ private slots:
     void productsOfEveryWholeNumberAgree();
     void fractionsAndNegativesAgree();
     void randomFloatsAgree();
+    void largeNumbersAgree_data();
+    void largeNumbersAgree();
 
 private:
     void compareBoth(float n);
@@ -71,6 +76,60 @@ void ListingsOracleTest::randomFloatsAgree() {
             }
         }
     }
+}
+
+// The loops' prime test for their candidates, odd whole numbers from 3 to
+// 2^23, looked up in a plain sieve; any other value is tried literally.
+class PrimeTable {
+public:
+    PrimeTable() : composite_(kLargest + 1, false) {
+        for (std::uint32_t p = 2; p * p <= kLargest; ++p) {
+            for (std::uint32_t multiple = p * p; !composite_[p] && multiple <= kLargest;
+                 multiple += p) {
+                composite_[multiple] = true;
+            }
+        }
+    }
+    bool operator()(float x) const {
+        const auto whole = static_cast<std::uint32_t>(x);
+        if (x >= 3.0F && x <= static_cast<float>(kLargest) && static_cast<float>(whole) == x) {
+            return !composite_[whole];
+        }
+        return literalIsPrime(x);
+    }
+
+private:
+    static constexpr std::uint32_t kLargest = 1U << 23;
+    std::vector<bool> composite_;
+};
+
+void ListingsOracleTest::largeNumbersAgree_data() {
+    QTest::addColumn<float>("n");
+    const auto row = [](const char *name, float n) { QTest::newRow(name) << n; };
+    row("the limit, 2^24", 16777216.0F);
+    row("the largest odd number, 2^24 - 1 = 3^2 * 5 * 7 * 13 * 17 * 241", 16777215.0F);
+    row("2^24 - 2 = 2 * 47 * 178481, a prime factor far above the root", 16777214.0F);
+    row("2^24 - 3, a prime: itself above the bound", 16777213.0F);
+    row("2^23 + 1 = 3 * 2796203", 8388609.0F);
+    row("4093^2, a prime squared", 16752649.0F);
+    row("251^3, a prime cubed", 15813251.0F);
+    row("2 * 3 * 5 * 7 * 11 * 13 * 17 * 19", 9699690.0F);
+    row("3^2 * 5 * 7 * 11 * 13 * 17 * 19", 14549535.0F);
+    row("a fraction just below 2^23", 8388607.5F);
+    row("a fraction of a multiple of 3", 6291456.5F);
+    row("a fraction near a million", 1000000.5F);
+}
+
+// The sums cross many of the sieve's segments; the products come from the
+// factors of n.
+void ListingsOracleTest::largeNumbersAgree() {
+    QFETCH(float, n);
+    static const PrimeTable table;
+    ListingComparison comparison([](float x) { return table(x); });
+    const QString sums = comparison.onSums(n);
+    QVERIFY2(sums.isEmpty(), qPrintable(sums));
+    const QString products = comparison.onProducts(n);
+    QVERIFY2(products.isEmpty(), qPrintable(products));
 }
 
 QTEST_GUILESS_MAIN(ListingsOracleTest)

@@ -75,7 +75,7 @@ QString ListingComparison::compare(float n, Listing fast, LiteralListing literal
     LineFollower follower(fastLines_);
     literal(
         n, candidate, partner, [&follower](const std::string &line) { follower(line); },
-        [this](float x) { return literalIsPrime_(x); });
+        [this](float x) { return givenIsPrime_ ? givenIsPrime_(x) : literalIsPrime_(x); });
 
     const QString difference = follower.difference();
     if (difference.isEmpty() && sameFloat(fastCandidate, candidate) &&
