@@ -12,6 +12,21 @@ template <typename Keeper> void BM_ListProducts(benchmark::State &state) {
     runKeepingLines<Keeper>(state, ListProducts);
 }
 
+// The primes alone, as the results list takes them: no line is formatted.
+void BM_ListSumPrimes(benchmark::State &state) {
+    const auto n = static_cast<float>(state.range(0));
+    std::size_t count = 0;
+    for (auto _ : state) {
+        count = 0;
+        float candidate = 0.0F;
+        float partner = 0.0F;
+        listSumPrimes(n, candidate, partner, [&count](float) { ++count; });
+        benchmark::DoNotOptimize(candidate);
+        benchmark::DoNotOptimize(partner);
+    }
+    state.counters["lines"] = static_cast<double>(count);
+}
+
 } // namespace
 
 BENCHMARK_TEMPLATE(BM_ListSums, LineText)
@@ -26,6 +41,7 @@ BENCHMARK_TEMPLATE(BM_ListSums, LineVector)
     ->Arg(1000000)
     ->Arg(16777216)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListSumPrimes)->Arg(1000000)->Arg(16777216)->Unit(benchmark::kMillisecond);
 // 2^24 - 1 is the largest odd input: every prime up to its half is tried.
 BENCHMARK_TEMPLATE(BM_ListProducts, LineText)
     ->Arg(10000)
@@ -33,6 +49,6 @@ BENCHMARK_TEMPLATE(BM_ListProducts, LineText)
     ->Arg(200000)
     ->Arg(1000000)
     ->Arg(16777215)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
