@@ -8,6 +8,7 @@
 #include "bench/kestrum_window/sum_lines_floor.h"
 #include "goldbach/windows/form1.h"
 #include "goldbach/windows/kestrum_application.h"
+#include "goldbach/windows/results_model.h"
 #include "goldbach/windows/results_view.h"
 
 #include <QAbstractItemModel>
@@ -128,11 +129,32 @@ void BM_HeldLineMemory(benchmark::State &state) {
     }
 }
 
+// The type-ahead over twenty listings of 16777216, typed text that shares
+// their head and matches no line: every line's terms are looked at.
+void BM_TypeAheadMissingEveryLine(benchmark::State &state) {
+    kestrum::ResultsModel model;
+    for (int press = 0; press < kPresses; ++press) {
+        float candidate = 0.0F;
+        float partner = 0.0F;
+        model.appendListing(Listing::Sums, kInputLimit, candidate, partner);
+    }
+    const QString typed = QStringLiteral(" 16777216= 9+");
+    for (auto _ : state) {
+        const QModelIndexList found = model.match(model.index(0), Qt::DisplayRole, typed, 1,
+                                                  Qt::MatchStartsWith | Qt::MatchWrap);
+        if (!found.isEmpty()) {
+            state.SkipWithError("a line was found");
+        }
+    }
+    state.counters["lines"] = model.rowCount();
+}
+
 } // namespace
 
 BENCHMARK(BM_HeldLineMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Form1SumsOfLimit)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainSieveAndFormat)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypeAheadMissingEveryLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

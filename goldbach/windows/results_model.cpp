@@ -29,6 +29,12 @@ bool startsWith(std::string_view text, std::string_view wanted, bool foldCase) {
     return true;
 }
 
+// Whether `text` and `wanted` agree as far as both go.
+bool agreesSoFar(std::string_view text, std::string_view wanted, bool foldCase) {
+    const std::size_t common = std::min(text.size(), wanted.size());
+    return startsWith(text.substr(0, common), wanted.substr(0, common), foldCase);
+}
+
 } // namespace
 
 int ResultsModel::rowCount(const QModelIndex &parent) const {
@@ -89,25 +95,37 @@ void ResultsModel::findStartingWith(std::string_view wanted, bool foldCase, std:
         char head[kResultLineCapacity];
         const std::string_view headText(
             head, static_cast<std::size_t>(writeResultHead(head, run->n) - head));
-        const std::size_t common = std::min(headText.size(), wanted.size());
-        if (!startsWith(headText.substr(0, common), wanted.substr(0, common), foldCase)) {
+        if (!agreesSoFar(headText, wanted, foldCase)) {
             row = runEnd;
             continue;
         }
         const std::string_view rest =
             wanted.size() > headText.size() ? wanted.substr(headText.size()) : std::string_view();
         for (; row < runEnd && !full(); ++row) {
-            char terms[kResultLineCapacity];
-            const char *const termsEnd = rest.empty()
-                                             ? terms
-                                             : writeResultTerms(terms, run->listing, run->n,
-                                                                static_cast<float>(primes_[row]));
-            if (startsWith(std::string_view(terms, static_cast<std::size_t>(termsEnd - terms)),
-                           rest, foldCase)) {
+            if (rest.empty() || termsStartWith(*run, row, rest, foldCase)) {
                 found << index(static_cast<int>(row));
             }
         }
     }
+}
+
+// The prime is written and compared first: the second term is needed only
+// when the typed text goes on past it.
+bool ResultsModel::termsStartWith(const Run &run, std::size_t row, std::string_view wanted,
+                                  bool foldCase) const {
+    const auto p = static_cast<float>(primes_[row]);
+    char terms[kResultLineCapacity];
+    const std::string_view prime(terms,
+                                 static_cast<std::size_t>(writeNumberText(terms, p) - terms));
+    if (!agreesSoFar(prime, wanted, foldCase)) {
+        return false;
+    }
+    if (wanted.size() <= prime.size()) {
+        return true;
+    }
+    const char *const end = writeResultTerms(terms, run.listing, run.n, p);
+    return startsWith(std::string_view(terms, static_cast<std::size_t>(end - terms)), wanted,
+                      foldCase);
 }
 
 void ResultsModel::appendListing(Listing listing, float n, float &candidate, float &partner) {

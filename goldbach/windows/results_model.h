@@ -57,6 +57,10 @@ private:
     // `wanted`, added to `found` until it holds `hits` (all when negative).
     void findStartingWith(std::string_view wanted, bool foldCase, std::size_t first,
                           std::size_t end, int hits, QModelIndexList &found) const;
+    // Whether the terms of the line in `row`, one of the rows of `run`, start
+    // with `wanted`.
+    [[nodiscard]] bool termsStartWith(const Run &run, std::size_t row, std::string_view wanted,
+                                      bool foldCase) const;
 
     std::vector<Run> runs_; // in the order of their rows
     HeldPrimes primes_;     // the prime of every line, row by row
