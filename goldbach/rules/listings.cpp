@@ -82,19 +82,21 @@ void listSumPrimes(float n, float &candidate, float &partner, const PrimeSink &s
 // whole number m and p divides m; so the lines are the odd prime factors of m
 // up to the bound, found by factoring m (up to its square root, 4096 at most).
 //
-// Why no other p gives a whole k: the loop runs only when m >= 6 and tries no
-// p above m / 2, so n / p > 1 and k >= 1. Let k = fl(n / p) be the whole number q, of binary
-// exponent e (2^e <= q < 2^(e+1)). Rounding moved n / p by at most half a unit in the last place of
-// q: |n / p - q| <= 2^(e-24), so |n - pq| <= p * 2^(e-24) <= pq * 2^-24, and p * 2^e <= pq, where
-// pq is a whole number.
-// - n whole: n - pq is a whole number. Were it not 0, p * 2^(e-24) >= 1 would
-//   need p * 2^e >= 2^24, with pq <= n + 1 <= 2^24 + 1; p * 2^e is odd only for
-//   e = 0 and then p = 2^24 + 1, far above the bound 2^23. So n = pq.
+// Why no other p gives a whole k: the loop runs only when m >= 6 and tries
+// no p above m / 2, so n / p > 1 and k >= 1. Let k = fl(n / p) be the whole
+// number q, of binary exponent e (2^e <= q < 2^(e+1)). Rounding moved n / p by
+// at most half a unit in the last place of q: |n / p - q| <= 2^(e-24), so
+// |n - pq| <= p * 2^(e-24) <= pq * 2^-24, where pq is a whole number, and
+// p * 2^e <= pq.
+// - n whole: n - pq is a whole number. Were it not 0, |n - pq| >= 1 would need
+//   p * 2^e >= 2^24, while p * 2^e <= pq <= n + 1 <= 2^24 + 1. An odd p >= 3
+//   times 2^e is no power of two, and odd only for e = 0, when p would be
+//   2^24 + 1, far above the bound 2^23. So n = pq.
 // - n not whole: then n < 2^23, say 2^f <= n < 2^(f+1); n is a multiple of
 //   2^(f-23) and no whole number, so |n - pq| >= 2^(f-23). That needs
-//   p * 2^e >= 2^(f+1), yet p * 2^e <= pq <= n * (1 + 2^-23) < 2^(f+1) + 1;
-//   p * 2^e, an odd p of at least 3 times a power of two, is never 2^(f+1)
-//   itself. So a fraction lists nothing.
+//   p * 2^e >= 2^(f+1), yet p * 2^e <= pq <= n * (1 + 2^-23) < 2^(f+1) + 1,
+//   and p * 2^e is never the power of two 2^(f+1) itself. So a fraction lists
+//   nothing.
 // The quotient of every prime tried, the last one left in `partner`, is that
 // of the largest prime up to the bound.
 void listProductPrimes(float n, float &candidate, float &partner, const PrimeSink &sink) {
