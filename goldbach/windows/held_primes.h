@@ -18,7 +18,7 @@ namespace kestrum {
 class HeldPrimes {
 public:
     void push(std::uint32_t prime) {
-        if (size_ % kBlockSize == 0 && size_ / kBlockSize == blocks_.size()) {
+        if (size_ == blocks_.size() * kBlockSize) {
             addBlock();
         }
         blocks_[size_ / kBlockSize][size_ % kBlockSize] = prime;
