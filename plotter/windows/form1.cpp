@@ -30,8 +30,7 @@ Form1::~Form1() = default;
 void Form1::PlotQuadratic() {
     PlotSurface &pic = *ui->Pic;
     pic.setScale(-10.0, 10.0, 10.0, -10.0);
-    pic.drawLine(-10.0, 0.0, 10.0, 0.0);
-    pic.drawLine(0.0, 10.0, 0.0, -10.0);
+    pic.drawAxes();
     pic.setTextPosition(9.5, 0.5);
     pic.printText(QStringLiteral("X"));
     pic.setTextPosition(0.2, 9.5);

@@ -150,6 +150,13 @@ void ScaledDrawingTest::pointsFallOnTheirDevicePixels_data() {
     QTest::newRow("y = 9 through the label Y") << 0.0f << 0.0f << 9.0f << ""
                                                << ""
                                                << "9";
+    // Beyond the centres of the bottom pixels: whole squares on the last rows.
+    QTest::newRow("y = −10.03 along the bottom edge") << 0.0f << 0.0f << -10.03f << ""
+                                                      << ""
+                                                      << "-10.03";
+    QTest::newRow("y = −10.04 along the bottom edge") << 0.0f << 0.0f << -10.04f << ""
+                                                      << ""
+                                                      << "-10.04";
 }
 
 void ScaledDrawingTest::pointsFallOnTheirDevicePixels() {
