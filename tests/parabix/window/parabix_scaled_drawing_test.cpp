@@ -7,7 +7,6 @@
 #include "tests/support/gui_test_support.h"
 
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -221,21 +220,8 @@ void ScaledDrawingTest::screenShowsTheDrawingAfterMinimisingAndResizing() {
     const ParabixDriver window;
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
     parabix::Form1 &form = window.form();
-    const parabix::PlotSurface *pic = window.surface();
-    // What the X server shows of the drawing area: its device pixels from
-    // the first one whose centre lies in the area.
-    const auto onScreen = [&] {
-        const QImage shown =
-            form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QPointF start = QPointF(pic->mapTo(&form, pic->contentsRect().topLeft())) * ratio_;
-        const QPoint first(static_cast<int>(std::ceil(start.x() - 0.5)),
-                           static_cast<int>(std::ceil(start.y() - 0.5)));
-        QImage area = shown.copy(QRect(first, window.drawing().size()));
-        area.setDevicePixelRatio(ratio_);
-        return area;
-    };
     // The press asks for a repaint, which the event loop carries out.
-    const auto drawingShown = [&] { return onScreen() == window.drawing(); };
+    const auto drawingShown = [&] { return window.drawingOnScreen() == window.drawing(); };
     VERIFY_WAITED(waitUntil(drawingShown, QStringLiteral("the drawing on the screen")));
 
     form.showMinimized();
