@@ -31,6 +31,7 @@ private slots:
     void pressingAgainChangesNothing_data();
     void pressingAgainChangesNothing();
     void screenShowsTheDrawingAfterMinimisingAndResizing();
+    void screenFollowsEveryPressAndClear();
 
 private:
     double ratio_ = 1.0;
@@ -238,6 +239,24 @@ void ScaledDrawingTest::screenShowsTheDrawingAfterMinimisingAndResizing() {
     // screenshots take the window's pictures.
     saveScreenshotIfAsked(&form, QStringLiteral("parabix_drawing_%1_percent")
                                      .arg(static_cast<int>(std::lround(ratio_ * 100))));
+}
+
+void ScaledDrawingTest::screenFollowsEveryPressAndClear() {
+    // Each press and clear asks for one repaint of the drawing, and the next
+    // one asks again once that has come.
+    const ParabixDriver window;
+    const auto drawingShown = [&] { return window.drawingOnScreen() == window.drawing(); };
+    const QStringList steps{QStringLiteral("1, 0, -4"), QStringLiteral("-1, 0, 4"),
+                            QStringLiteral("clear"), QStringLiteral("0, 1, 0")};
+    for (const QString &step : steps) {
+        if (step == QLatin1String("clear")) {
+            window.clickClear();
+        } else {
+            const QStringList coefficients = step.split(QStringLiteral(", "));
+            window.plot(coefficients[0], coefficients[1], coefficients[2]);
+        }
+        VERIFY_WAITED(waitUntil(drawingShown, QStringLiteral("the drawing after ") + step));
+    }
 }
 
 QTEST_MAIN(ScaledDrawingTest)
