@@ -136,6 +136,8 @@ MessageBoxSeen saveThroughTheDialog(const ParabixDriver &window, const QString &
                 QDir(dialog->directory()).absolutePath(),
                 dialog->selectedNameFilter(),
                 label != nullptr ? label->text() : QString()};
+        saveScreenshotIfAsked(dialog, QStringLiteral("parabix_save_dialog_%1_percent")
+                                          .arg(qRound(dialog->devicePixelRatioF() * 100)));
         if (path.isEmpty() || name == nullptr) {
             QTest::keyClick(dialog, Qt::Key_Escape);
         } else {
@@ -188,6 +190,10 @@ void DrawingMenuTest::menuOpensAndCopiesWhatIsShown() {
     QVERIFY(iface != nullptr);
     QCOMPARE(iface->role(), QAccessible::PopupMenu);
     QCOMPARE(accessibleItemNames(menu), kMenuItems);
+    if (how == QLatin1String("Menu key")) {
+        saveScreenshotIfAsked(menu, QStringLiteral("parabix_drawing_menu_%1_percent")
+                                        .arg(qRound(menu->devicePixelRatioF() * 100)));
+    }
 
     // Chosen with the keyboard, or with the mouse after a right click.
     if (how == QLatin1String("right click")) {
