@@ -18,12 +18,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
 #include <functional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <atomic>
+#include <thread>
+#endif
 
 // Taking the drawing out of Parabix through the surface's context menu, as a
 // user does: the menu opened by a right click, the Menu key or Shift+F10 and
@@ -41,6 +49,7 @@ private slots:
     void menuOpensAndCopiesWhatIsShown_data();
     void menuOpensAndCopiesWhatIsShown();
     void ctrlCCopiesOnlyFromTheSurface();
+    void copyWhileAnotherProgramHoldsTheClipboard();
     void saveDialogReadsInChineseWithTheDefaultName();
     void saveWritesThePngShown_data();
     void saveWritesThePngShown();
@@ -232,6 +241,42 @@ void DrawingMenuTest::ctrlCCopiesOnlyFromTheSurface() {
     QTest::keyClick(window.surface(), Qt::Key_C, Qt::ControlModifier);
     QVERIFY2(samePixels(QGuiApplication::clipboard()->image(), window.drawing()),
              "Ctrl+C on the surface did not copy the drawing");
+}
+
+void DrawingMenuTest::copyWhileAnotherProgramHoldsTheClipboard() {
+#ifdef Q_OS_WIN
+    const ParabixDriver window;
+    window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
+    const QImage before = window.drawing();
+    // Another thread opens the clipboard and keeps it open, as a program
+    // does that is busy with it; Windows lets no one else set it meanwhile.
+    std::atomic<bool> opened = false;
+    std::atomic<bool> release = false;
+    std::thread holder([&] {
+        opened = OpenClipboard(nullptr) != 0;
+        while (!release) {
+            Sleep(10);
+        }
+        CloseClipboard();
+    });
+    const auto releaseHolder = qScopeGuard([&] {
+        release = true;
+        holder.join();
+    });
+    VERIFY_WAITED(waitUntil([&] { return opened.load(); },
+                            QStringLiteral("another thread to hold the clipboard open")));
+    window.surface()->setFocus(Qt::TabFocusReason);
+    VERIFY_WAITED(waitForFocus(window.surface()));
+    const MessageBoxSeen box = runClosingMessageBox(
+        [&] { QTest::keyClick(window.surface(), Qt::Key_C, Qt::ControlModifier); },
+        QStringLiteral("Ctrl+C while the clipboard is held"));
+    QVERIFY(box.shown);
+    QCOMPARE(box.title, QStringLiteral("复制图象"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QVERIFY(window.drawing() == before);
+#else
+    QSKIP("an X server's clipboard is never held: a copy takes it from whoever owns it");
+#endif
 }
 
 void DrawingMenuTest::saveDialogReadsInChineseWithTheDefaultName() {
