@@ -9,10 +9,13 @@ struct Pixel {
     bool operator==(const Pixel &) const = default;
 };
 
-// A straight line between two pixels, both ends on the area.
-struct PixelSegment {
-    Pixel from;
-    Pixel to;
+// A rectangle of device pixels: its top left pixel and its size.
+struct PixelRect {
+    int column;
+    int row;
+    int width;
+    int height;
+    bool operator==(const PixelRect &) const = default;
 };
 
 // How many device pixels cover `pixels` logical pixels at `ratio` device
@@ -48,21 +51,20 @@ struct PixelSegment {
 // pixel; a square that would reach beyond the grid's last pixel is moved back
 // onto it. At ratio 1 a point is the single pixel above.
 //
-// A line is a run of such squares, except at an end on an edge pixel of the
-// area: that square lies on the edge of the device grid, so a line reaching
-// the first or last pixel of a row or column reaches the grid's first or last
-// device pixel at every ratio. (The grid has devicePixels() of them, and at
-// 175 % or 250 % its last one lies partly beyond the last point's square.)
+// The axes are the row and the column of device pixels of the origin's
+// square, one point wide, and they run across the whole grid: from its first
+// device pixel to its last, which at 175 % or 250 % lies partly beyond the
+// last point's square (the grid has devicePixels() of them).
 //
-// Coordinates are mapped and lines clipped in floating point, and clipped
-// before they become an int, so no coordinate, however large, NaN or
-// infinite, can overflow the conversion or land off the area.
+// Coordinates are mapped in floating point and checked before they become an
+// int, so no coordinate, however large, NaN or infinite, can overflow the
+// conversion or land off the area.
 class SurfaceMapping {
 public:
     SurfaceMapping(double left, double top, double right, double bottom, int width, int height,
                    double ratio = 1.0);
 
-    // The device pixels along each side of a point, and the width of a line.
+    // The device pixels along each side of a point, and the width of an axis.
     [[nodiscard]] int dotSize() const { return dotSize_; }
 
     // The top left device pixel of the square that the point (x, y) sets;
@@ -70,20 +72,11 @@ public:
     // infinite.
     [[nodiscard]] std::optional<Pixel> pixelAt(double x, double y) const;
 
-    // The part of the line from (x1, y1) to (x2, y2) that lies on the area, as
-    // the top left device pixels of the squares at its two ends; a line sets
-    // the squares of the pixels between them (forEachLinePixel). Nothing when
-    // the line misses the area, a coordinate is NaN or infinite, or the area is
-    // less than two pixels wide or high. Lines are clipped to the area's outer
-    // edges, half a pixel beyond the centres of its edge pixels, in double
-    // precision: an end on the area keeps its own pixel, and an end off it
-    // moves to where the line meets the edge, reckoned from the other end. So
-    // a level or upright line, or one with an end on the area, is clipped to
-    // the pixel however far off its other end lies; when both ends of a
-    // sloped line lie further off than about 10^15 pixels, rounding can put
-    // its clipped ends anywhere on the area. Every pixel set lies on it.
-    [[nodiscard]] std::optional<PixelSegment> clipSegment(double x1, double y1, double x2,
-                                                          double y2) const;
+    // The x axis and the y axis: the rows and the columns of device pixels
+    // of the square that the origin (0, 0) sets, across the whole grid. Nothing
+    // when the origin lies off the area.
+    [[nodiscard]] std::optional<PixelRect> xAxis() const;
+    [[nodiscard]] std::optional<PixelRect> yAxis() const;
 
     // The device pixel nearest to (x, y), on the area or off it, where a text
     // placed there starts; far-away positions are pulled in to a distance at
@@ -92,17 +85,11 @@ public:
     [[nodiscard]] std::optional<Pixel> anchorAt(double x, double y) const;
 
 private:
-    // Where x and y lie as fractions of the way from the first pixel's centre
-    // to the last one's, and in logical pixel units, as in the formulas above.
-    [[nodiscard]] double acrossOf(double x) const;
-    [[nodiscard]] double downOf(double y) const;
+    // Where x and y lie in logical pixel units, as in the formulas above.
     [[nodiscard]] double columnOf(double x) const;
     [[nodiscard]] double rowOf(double y) const;
     // The first device pixel of a point's square along one side.
     [[nodiscard]] int squareStart(double position, int devicePixelCount) const;
-    // The same for a line's end at `fraction` of the way along a side of
-    // `pixels` pixels, which lies on the grid's edge on an edge pixel.
-    [[nodiscard]] int lineEndStart(double fraction, int pixels, int devicePixelCount) const;
 
     double left_;
     double top_;
@@ -115,31 +102,3 @@ private:
     int deviceHeight_;
     int dotSize_;
 };
-
-// The pixels of the line from `from` to `to`, both ends included, in order
-// (Bresenham's algorithm).
-template <typename SetPixel> void forEachLinePixel(PixelSegment line, SetPixel setPixel) {
-    const int dx = line.to.column > line.from.column ? line.to.column - line.from.column
-                                                     : line.from.column - line.to.column;
-    const int dy =
-        line.to.row > line.from.row ? line.to.row - line.from.row : line.from.row - line.to.row;
-    const int stepColumn = line.from.column < line.to.column ? 1 : -1;
-    const int stepRow = line.from.row < line.to.row ? 1 : -1;
-    int error = dx - dy;
-    Pixel at = line.from;
-    for (;;) {
-        setPixel(at);
-        if (at == line.to) {
-            return;
-        }
-        const int twice = 2 * error;
-        if (twice > -dy) {
-            error -= dy;
-            at.column += stepColumn;
-        }
-        if (twice < dx) {
-            error += dx;
-            at.row += stepRow;
-        }
-    }
-}

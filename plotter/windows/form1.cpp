@@ -2,6 +2,7 @@
 #include "common/number_reading/text_to_number.h"
 #include "common/startup/screen_fit.h"
 #include "plotter/geometry/quadratic_samples.h"
+#include "plotter/windows/drawing_menu.h"
 #include "ui_form1.h"
 
 #include <QLineEdit>
@@ -21,6 +22,7 @@ Form1::Form1() : ui(std::make_unique<Ui::Form1>()) {
     ui->setupUi(this);
     connect(ui->Command1, &QPushButton::clicked, this, &Form1::PlotQuadratic);
     connect(ui->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    new DrawingMenu(ui->Pic);
     ui->Text1->setFocus();
     fitWindowToScreen(this, WindowGrowth::Unlimited);
 }
@@ -30,8 +32,7 @@ Form1::~Form1() = default;
 void Form1::PlotQuadratic() {
     PlotSurface &pic = *ui->Pic;
     pic.setScale(-10.0, 10.0, 10.0, -10.0);
-    pic.drawLine(-10.0, 0.0, 10.0, 0.0);
-    pic.drawLine(0.0, 10.0, 0.0, -10.0);
+    pic.drawAxes();
     pic.setTextPosition(9.5, 0.5);
     pic.printText(QStringLiteral("X"));
     pic.setTextPosition(0.2, 9.5);

@@ -54,25 +54,35 @@ QRgb PlotSurface::ink() const {
     return palette().color(foregroundRole()).rgb();
 }
 
-void PlotSurface::setSquare(Pixel topLeft, int size, QRgb colour) {
-    const int right = std::min(topLeft.column + size, image_.width());
-    const int bottom = std::min(topLeft.row + size, image_.height());
-    for (int row = std::max(topLeft.row, 0); row < bottom; ++row) {
+void PlotSurface::repaintLater() {
+    // Qt gathers the requests into one repaint anyway, but each costs a
+    // little: for a plot, more than setting all its points. A hidden surface
+    // is painted whole when it is shown, and Qt drops a request for it.
+    if (!repaintAsked_ && isVisible() && updatesEnabled()) {
+        repaintAsked_ = true;
+        update();
+    }
+}
+
+void PlotSurface::fillRect(PixelRect rect, QRgb colour) {
+    const int right = std::min(rect.column + rect.width, image_.width());
+    const int bottom = std::min(rect.row + rect.height, image_.height());
+    for (int row = std::max(rect.row, 0); row < bottom; ++row) {
         auto *line = reinterpret_cast<QRgb *>(image_.scanLine(row));
-        for (int column = std::max(topLeft.column, 0); column < right; ++column) {
+        for (int column = std::max(rect.column, 0); column < right; ++column) {
             line[column] = colour;
         }
     }
 }
 
-void PlotSurface::drawLine(double x1, double y1, double x2, double y2) {
-    const auto segment = mapping_.clipSegment(x1, y1, x2, y2);
-    if (!segment) {
-        return;
-    }
+void PlotSurface::drawAxes() {
     const QRgb colour = ink();
-    forEachLinePixel(*segment, [&](Pixel pixel) { setSquare(pixel, mapping_.dotSize(), colour); });
-    update();
+    for (const auto &axis : {mapping_.xAxis(), mapping_.yAxis()}) {
+        if (axis) {
+            fillRect(*axis, colour);
+        }
+    }
+    repaintLater();
 }
 
 void PlotSurface::setPoint(double x, double y) {
@@ -80,8 +90,9 @@ void PlotSurface::setPoint(double x, double y) {
     if (!pixel) {
         return;
     }
-    setSquare(*pixel, mapping_.dotSize(), ink());
-    update();
+    const int size = mapping_.dotSize();
+    fillRect(PixelRect{pixel->column, pixel->row, size, size}, ink());
+    repaintLater();
 }
 
 void PlotSurface::setTextPosition(double x, double y) {
@@ -127,13 +138,13 @@ void PlotSurface::printText(const QString &text) {
             }
         }
     }
-    update();
+    repaintLater();
 }
 
 void PlotSurface::clear() {
     fitImage();
     image_.fill(palette().color(backgroundRole()));
-    update();
+    repaintLater();
 }
 
 QImage PlotSurface::blankImage(QSize deviceSize, qreal ratio) const {
@@ -168,6 +179,7 @@ void PlotSurface::resizeEvent(QResizeEvent *event) {
 
 void PlotSurface::paintEvent(QPaintEvent *event) {
     Q_UNUSED(event);
+    repaintAsked_ = false;
     fitImage();
     QPainter painter(this);
     if (hasFocus()) {

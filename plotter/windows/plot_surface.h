@@ -14,8 +14,8 @@ class QResizeEvent;
 namespace parabix {
 
 // A drawing surface in the manner of a picture box: a user coordinate system
-// set by its two corners, straight lines, single points, text printed at a
-// current position, and clearing. Lines and points are one (logical) pixel
+// set by its two corners, the two axes, single points, text printed at a
+// current position, and clearing. Axes and points are one (logical) pixel
 // wide in the widget's foreground colour, text is in the widget's font, and
 // clearing paints the background colour; all three come from the widget's
 // palette and font, which the surface leaves at their defaults.
@@ -27,8 +27,11 @@ namespace parabix {
 // text. The image is copied to the screen on every repaint: the drawing
 // survives the window being covered, resized or minimised, and a repaint costs
 // the same however much has been drawn. See SurfaceMapping for how user
-// coordinates land on device pixels. Anything off the area is clipped; a point
-// or line with a NaN or infinite coordinate is not drawn.
+// coordinates land on device pixels. A point off the area, or with a NaN or
+// infinite coordinate, is not drawn.
+//
+// Drawing asks for one repaint of the whole area, which the event loop
+// carries out after the handler: a plot sets 2001 points and asks once.
 //
 // Text is printed so that printing it again at the same place changes nothing:
 // its smooth edges are shaded as on a blank area and then kept only where they
@@ -44,7 +47,9 @@ public:
     // first set, user coordinates are pixels.
     void setScale(double left, double top, double right, double bottom);
 
-    void drawLine(double x1, double y1, double x2, double y2);
+    // The x axis and the y axis through the origin, each across the whole
+    // area, from the first device pixel of an edge to the last.
+    void drawAxes();
     void setPoint(double x, double y);
 
     // Where the next printed text has its top left corner. Printing does not
@@ -79,15 +84,19 @@ private:
     // resolution, keeping what has been drawn; done on every resize, repaint,
     // clear and plot (setScale), not for every point.
     void fitImage();
-    // Sets the square of one point at its top left device pixel.
-    void setSquare(Pixel topLeft, int size, QRgb colour);
+    // Sets the device pixels of `rect` that lie on the image.
+    void fillRect(PixelRect rect, QRgb colour);
     [[nodiscard]] QRgb ink() const;
+    // Asks for a repaint of the whole area unless one is asked for already.
+    void repaintLater();
 
     QImage image_;
     std::optional<Scale> scale_;
     SurfaceMapping mapping_{0.0, 0.0, 1.0, 1.0, 2, 2};
     double textX_ = 0.0;
     double textY_ = 0.0;
+    // A repaint has been asked for and has not come yet.
+    bool repaintAsked_ = false;
 };
 
 } // namespace parabix

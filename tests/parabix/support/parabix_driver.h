@@ -35,6 +35,10 @@ public:
 
     // The surface's drawing as it stands.
     [[nodiscard]] QImage drawing() const;
+    // What the window system shows of the drawing area: the device pixels of
+    // the window's picture from the first one whose centre lies in the area,
+    // as many as the drawing has.
+    [[nodiscard]] QImage drawingOnScreen() const;
     // A drawing area of the surface's size in its background colour alone.
     [[nodiscard]] QImage blankDrawing() const;
     // The colours of the surface: lines, points and text, and what clearing

@@ -7,7 +7,6 @@
 #include "tests/support/gui_test_support.h"
 
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -32,6 +31,7 @@ private slots:
     void pressingAgainChangesNothing_data();
     void pressingAgainChangesNothing();
     void screenShowsTheDrawingAfterMinimisingAndResizing();
+    void screenFollowsEveryPressAndClear();
 
 private:
     double ratio_ = 1.0;
@@ -150,6 +150,13 @@ void ScaledDrawingTest::pointsFallOnTheirDevicePixels_data() {
     QTest::newRow("y = 9 through the label Y") << 0.0f << 0.0f << 9.0f << ""
                                                << ""
                                                << "9";
+    // Beyond the centres of the bottom pixels: whole squares on the last rows.
+    QTest::newRow("y = −10.03 along the bottom edge") << 0.0f << 0.0f << -10.03f << ""
+                                                      << ""
+                                                      << "-10.03";
+    QTest::newRow("y = −10.04 along the bottom edge") << 0.0f << 0.0f << -10.04f << ""
+                                                      << ""
+                                                      << "-10.04";
 }
 
 void ScaledDrawingTest::pointsFallOnTheirDevicePixels() {
@@ -214,21 +221,8 @@ void ScaledDrawingTest::screenShowsTheDrawingAfterMinimisingAndResizing() {
     const ParabixDriver window;
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
     parabix::Form1 &form = window.form();
-    const parabix::PlotSurface *pic = window.surface();
-    // What the X server shows of the drawing area: its device pixels from
-    // the first one whose centre lies in the area.
-    const auto onScreen = [&] {
-        const QImage shown =
-            form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QPointF start = QPointF(pic->mapTo(&form, pic->contentsRect().topLeft())) * ratio_;
-        const QPoint first(static_cast<int>(std::ceil(start.x() - 0.5)),
-                           static_cast<int>(std::ceil(start.y() - 0.5)));
-        QImage area = shown.copy(QRect(first, window.drawing().size()));
-        area.setDevicePixelRatio(ratio_);
-        return area;
-    };
     // The press asks for a repaint, which the event loop carries out.
-    const auto drawingShown = [&] { return onScreen() == window.drawing(); };
+    const auto drawingShown = [&] { return window.drawingOnScreen() == window.drawing(); };
     VERIFY_WAITED(waitUntil(drawingShown, QStringLiteral("the drawing on the screen")));
 
     form.showMinimized();
@@ -245,6 +239,24 @@ void ScaledDrawingTest::screenShowsTheDrawingAfterMinimisingAndResizing() {
     // screenshots take the window's pictures.
     saveScreenshotIfAsked(&form, QStringLiteral("parabix_drawing_%1_percent")
                                      .arg(static_cast<int>(std::lround(ratio_ * 100))));
+}
+
+void ScaledDrawingTest::screenFollowsEveryPressAndClear() {
+    // Each press and clear asks for one repaint of the drawing, and the next
+    // one asks again once that has come.
+    const ParabixDriver window;
+    const auto drawingShown = [&] { return window.drawingOnScreen() == window.drawing(); };
+    const QStringList steps{QStringLiteral("1, 0, -4"), QStringLiteral("-1, 0, 4"),
+                            QStringLiteral("clear"), QStringLiteral("0, 1, 0")};
+    for (const QString &step : steps) {
+        if (step == QLatin1String("clear")) {
+            window.clickClear();
+        } else {
+            const QStringList coefficients = step.split(QStringLiteral(", "));
+            window.plot(coefficients[0], coefficients[1], coefficients[2]);
+        }
+        VERIFY_WAITED(waitUntil(drawingShown, QStringLiteral("the drawing after ") + step));
+    }
 }
 
 QTEST_MAIN(ScaledDrawingTest)
