@@ -8,7 +8,7 @@
 #   <name>-<version>-win64-setup.exe         the Windows setup
 #   SHA256SUMS                               their SHA-256 sums (sha256sum -c)
 #
-#   scripts/release.sh [-j jobs]
+#   scripts/release.sh
 #
 # The tree must be clean (nothing uncommitted, nothing untracked): the release
 # is built from a copy of HEAD (git archive) in a temporary folder, and dist/
@@ -17,14 +17,8 @@
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+[ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
 jobs=$(nproc)
-while [ $# -gt 0 ]; do
-    case "$1" in
-    -j) jobs=$2; shift 2 ;;
-    -j*) jobs=${1#-j}; shift ;;
-    *) echo "usage: $0 [-j jobs]" >&2; exit 2 ;;
-    esac
-done
 say() { echo "release: $*" >&2; }
 die() { echo "release: error: $*" >&2; exit 1; }
 need() { command -v "$1" >/dev/null || die "$1 is missing (Debian package $2)"; }

@@ -115,14 +115,21 @@ def manifest_settings(found):
     return settings
 
 
-def check_program_manifest(found):
+def check_manifest(found, program):
+    """A program's manifest (program true) or a setup's."""
     settings = manifest_settings(found)
     if settings is None:
         return ["no application manifest (RT_MANIFEST 1)"]
     faults = []
-    for key, want in (("requestedExecutionLevel", "asInvoker"),
-                      ("dpiAwareness", "PerMonitorV2"),
-                      ("activeCodePage", "UTF-8")):
+    if settings.get("requestedExecutionLevel") != "asInvoker":
+        faults.append("manifest requestedExecutionLevel is %r, not 'asInvoker' (a UAC prompt)"
+                      % settings.get("requestedExecutionLevel"))
+    if not program:
+        if settings.get("dpiAware", "").lower() not in ("true", "true/pm", "per monitor") \
+                and "dpiAwareness" not in settings:
+            faults.append("manifest declares no DPI awareness")
+        return faults
+    for key, want in (("dpiAwareness", "PerMonitorV2"), ("activeCodePage", "UTF-8")):
         if settings.get(key) != want:
             faults.append("manifest %s is %r, not %r" % (key, settings.get(key), want))
     if WINDOWS_10_AND_11 not in settings.get("supportedOS", []):
@@ -131,33 +138,19 @@ def check_program_manifest(found):
     return faults
 
 
-def check_setup_manifest(found):
-    settings = manifest_settings(found)
-    if settings is None:
-        return ["no application manifest (RT_MANIFEST 1)"]
-    faults = []
-    if settings.get("requestedExecutionLevel") != "asInvoker":
-        faults.append("manifest requestedExecutionLevel is %r, not 'asInvoker' (a UAC prompt)"
-                      % settings.get("requestedExecutionLevel"))
-    if settings.get("dpiAware", "").lower() not in ("true", "true/pm", "per monitor") \
-            and "dpiAwareness" not in settings:
-        faults.append("manifest declares no DPI awareness")
-    return faults
-
-
 def main():
     arguments = sys.argv[1:]
     if len(arguments) == 2 and arguments[0] == "--setup":
         path = arguments[1]
         found = resources(pefile.PE(path))
-        faults = check_setup_manifest(found)
+        faults = check_manifest(found, program=False)
         passed = "manifest: asInvoker, DPI aware"
     elif len(arguments) == 3:
         path, name, version = arguments
         pe = pefile.PE(path)
         found = resources(pe)
         faults = (check_version_record(pe, found, name, version) + check_icon(found)
-                  + check_program_manifest(found))
+                  + check_manifest(found, program=True))
         passed = ("version record %s (Chinese (Simplified)), icon and manifest (asInvoker, "
                   "Windows 10 and 11, per-monitor v2, UTF-8) as expected" % version)
     else:
