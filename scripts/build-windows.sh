@@ -50,10 +50,10 @@ rm -f "$out/$base.zip" "$out/$base-setup.exe"
 command -v makensis >/dev/null || die "makensis is missing (Debian package nsis)"
 packages=$out/cpack
 rm -rf "$packages"
+mkdir -p "$packages"
 say "writing $base.zip and $base-setup.exe"
-cpack --config "$build/CPackConfig.cmake" -B "$packages" >"$out.cpack.log" 2>&1 ||
-    { cat "$out.cpack.log" >&2; die "cpack failed"; }
-mv "$out.cpack.log" "$packages/cpack.log"
+cpack --config "$build/CPackConfig.cmake" -B "$packages" >"$packages/cpack.log" 2>&1 ||
+    { cat "$packages/cpack.log" >&2; die "cpack failed"; }
 mv "$packages/$base.zip" "$packages/$base-setup.exe" "$out/"
 
 say "done in $(($(date +%s) - start)) s:"
