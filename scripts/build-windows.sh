@@ -26,6 +26,9 @@ die() { echo "build-windows: error: $*" >&2; exit 1; }
 start=$(date +%s)
 qt=$("$repo/scripts/windows/build-qt-mingw.sh" -j "$jobs" | tail -n1)
 [ -f "$qt/.complete" ] || die "no Qt for MinGW (scripts/windows/build-qt-mingw.sh failed)"
+# CPack's NSIS generator runs makensis at the very end: missing, it stops the
+# script before the build.
+command -v makensis >/dev/null || die "makensis is missing (Debian package nsis)"
 
 out=$repo/build-windows
 build=$out/build
@@ -47,7 +50,6 @@ rm -f "$out/$base.zip" "$out/$base-setup.exe"
 # CPack installs the programs, the DLLs and plugins they load, Qt's Chinese
 # texts and the licences (packaging/windows/) into its own folder and packs
 # that twice: the zip and the setup.
-command -v makensis >/dev/null || die "makensis is missing (Debian package nsis)"
 packages=$out/cpack
 rm -rf "$packages"
 mkdir -p "$packages"
