@@ -21,7 +21,9 @@
 #   add_qt_library(<name> SOURCES <files...> [LIBS <targets...>])
 #       A static library that uses Qt (moc and uic as the project sets them up).
 #   add_program(<name> SOURCES <files...> LIBS <targets...>)
-#       A Qt GUI program (WIN32 on Windows), installed to the binary folder.
+#       A Qt GUI program (WIN32 on Windows), installed to the binary folder
+#       (on Windows to the top folder, its DLLs in RUNTIME_DEPENDENCY_SET
+#       windows_runtime).
 #
 # Headers are included by their path from the source root
 # ("goldbach/windows/form1.h"), generated ones by their path from the build
@@ -100,7 +102,13 @@ function(add_program name)
     qt_add_executable(${name} WIN32 ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     link_project_options(${name})
-    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    if(WIN32)
+        # At the top of the zip and the installation folder, beside the DLLs
+        # it imports, which packaging/windows/ installs from this set.
+        install(TARGETS ${name} RUNTIME_DEPENDENCY_SET windows_runtime RUNTIME DESTINATION .)
+    else()
+        install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
 endfunction()
 
 # The checks, run once every folder has made its targets.

@@ -3,15 +3,17 @@
 #
 #   scripts/windows/smoke-test.sh [build-windows-folder]
 #
-# 1. Checks the version record and icon linked into each program.
-# 2. Unzips the zip into a fresh Wine prefix and starts each program: its
+# 1. Unzips the zip into a fresh Wine prefix and checks the version record,
+#    icon and manifest linked into each program, the setup's manifest, and
+#    that licenses/README.txt names every program and DLL shipped.
+# 2. Starts each unzipped program: its
 #    window must appear with its caption (Kestrum's with its photograph,
 #    which needs the JPEG plugin), a click must do what it should
 #    (Kestrum's "验证1" with 100 typed fills the results list; Parabix's
 #    "函数图象" with a=1, b=0, c=-4 draws the axes across the surface), and Wine
 #    must report no missing DLL.
-# 3. Installs with the setup silently (/S), for all users (as Wine's
-#    administrator) and with /CurrentUser, starts each installed program from
+# 3. Installs with the setup silently (/S), for all users (/AllUsers) and for
+#    the current user (no option: the default), starts each installed program from
 #    its Start-menu shortcut, uninstalls with the QuietUninstallString the
 #    installer registered, and checks that no file, shortcut or registry key is
 #    left behind.
@@ -160,17 +162,21 @@ run_program() {
     fi
 }
 
-# 1. What the build linked into the programs.
-for program in $PACKAGE_PROGRAMS; do
-    python3 "$repo/tests/packaging/check_windows_program_resources.py" \
-        "$out/stage/$base/$program.exe" "$program" "$PACKAGE_VERSION" >&2 ||
-        fail "$program.exe: version record or icon"
-done
-
-# 2. The zip.
+# 1. What the zip holds: the programs' and the setup's resources, and the
+# licences.
 "$here/wine-prefix.sh" --desktop none "$WINEPREFIX"
 drive_c=$WINEPREFIX/drive_c
 unzip -q "$zip" -d "$drive_c"
+for program in $PACKAGE_PROGRAMS; do
+    "$repo/tests/packaging/check_windows_program_resources.py" \
+        "$drive_c/$base/$program.exe" "$program" "$PACKAGE_VERSION" >&2 ||
+        fail "$program.exe: version record, icon or manifest"
+done
+"$repo/tests/packaging/check_windows_program_resources.py" --setup "$setup" >&2 ||
+    fail "$base-setup.exe: manifest"
+"$repo/tests/packaging/check_windows_notices.sh" "$drive_c/$base" >&2 || fail "the licences in the zip"
+
+# 2. The zip's programs.
 for program in $PACKAGE_PROGRAMS; do
     [ -f "$drive_c/$base/$program.exe" ] || { fail "the zip holds no $base/$program.exe"; continue; }
     run_program "$program" "zip-$program" "C:\\$base\\$program.exe"
@@ -189,8 +195,8 @@ reg_value() { # reg_value <key> <name>: the value's data, from Wine's reg
 uninstall_key="Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$INSTALLER_ID"
 for mode in AllUsers CurrentUser; do
     case $mode in
-    AllUsers) root=HKLM; flags=(/S); menu="ProgramData/Microsoft/Windows/Start Menu/Programs" ;;
-    CurrentUser) root=HKCU; flags=(/S /CurrentUser); menu="users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" ;;
+    AllUsers) root=HKLM; flags=(/S /AllUsers); menu="ProgramData/Microsoft/Windows/Start Menu/Programs" ;;
+    CurrentUser) root=HKCU; flags=(/S); menu="users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" ;;
     esac
     wineserver -w
     snapshot >"$work/before-$mode.txt"

@@ -1,97 +1,42 @@
-#!/usr/bin/env python3
-"""Checks the resources linked into a built Windows program:
+#!/usr/bin/python3
+"""Checks the resources linked into a built Windows program or setup:
 
     check_windows_program_resources.py <program.exe> <name> <version>
+    check_windows_program_resources.py --setup <setup.exe>
 
-The version record must be in Chinese (Simplified), give file and product
-version <version> in its fixed part and its texts (block 080404b0, UTF-16),
-and name the program as internal name and <name>.exe as original file name;
-the program's icon must hold the five images of packaging/icon/app-icon.ico.
-Reads the PE file itself (standard library only); exits 1 naming each fault.
+A program's version record must be in Chinese (Simplified), give file and
+product version <version> in its fixed part and its texts (block 080404b0,
+UTF-16), and name the program as internal name and <name>.exe as original
+file name; its icon must hold the five images of packaging/icon/app-icon.ico;
+its manifest must ask for the user's own rights (asInvoker), name Windows 10
+and 11, make it per-monitor (v2) DPI aware and set UTF-8 as its code page.
+A setup's manifest must ask for the user's own rights and make it DPI aware.
+Reads the PE file with pefile (Debian's python3-pefile, hence Debian's
+python3); exits 1 naming each fault.
 """
 
 import struct
 import sys
+import xml.etree.ElementTree as ElementTree
 
-RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
+import pefile
+
+RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 CHINESE_SIMPLIFIED = 0x0804
-
-
-def sections(pe):
-    offset = struct.unpack_from("<I", pe, 0x3C)[0]
-    if pe[offset:offset + 4] != b"PE\0\0":
-        raise ValueError("not a PE file")
-    count = struct.unpack_from("<H", pe, offset + 6)[0]
-    optional_size = struct.unpack_from("<H", pe, offset + 20)[0]
-    optional = offset + 24
-    magic = struct.unpack_from("<H", pe, optional)[0]
-    directories = optional + (112 if magic == 0x20B else 96)
-    resource_rva = struct.unpack_from("<I", pe, directories + 2 * 8)[0]
-    table = optional + optional_size
-    found = []
-    for i in range(count):
-        base = table + 40 * i
-        virtual_size, rva, raw_size, raw_offset = struct.unpack_from("<IIII", pe, base + 8)
-        found.append((rva, max(virtual_size, raw_size), raw_offset))
-    return resource_rva, found
+WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
 
 
 def resources(pe):
     """{(type, name, language): bytes} for numeric types and names."""
-    resource_rva, table = sections(pe)
-    if resource_rva == 0:
-        return {}
-
-    def file_offset(rva):
-        for start, size, raw in table:
-            if start <= rva < start + size:
-                return raw + rva - start
-        raise ValueError("RVA %#x outside every section" % rva)
-
-    root = file_offset(resource_rva)
-
-    def entries(directory):
-        named, numbered = struct.unpack_from("<HH", pe, root + directory + 12)
-        for i in range(named + numbered):
-            name, target = struct.unpack_from("<II", pe, root + directory + 16 + 8 * i)
-            yield name, target
-
     out = {}
-    for kind, kind_target in entries(0):
-        for name, name_target in entries(kind_target & 0x7FFFFFFF):
-            for language, leaf in entries(name_target & 0x7FFFFFFF):
-                rva, size = struct.unpack_from("<II", pe, root + leaf)
-                start = file_offset(rva)
-                out[(kind, name, language)] = pe[start:start + size]
+    if not hasattr(pe, "DIRECTORY_ENTRY_RESOURCE"):
+        return out
+    for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        for name in kind.directory.entries:
+            for language in name.directory.entries:
+                data = language.data.struct
+                out[(kind.id, name.id, language.id)] = pe.get_data(data.OffsetToData, data.Size)
     return out
-
-
-def version_node(data, at=0):
-    """(key, value bytes or text, is_text, children, end) of the node at `at`."""
-    length, value_length, is_text = struct.unpack_from("<HHH", data, at)
-    end = at + length
-    key_end = at + 6
-    while data[key_end:key_end + 2] != b"\0\0":
-        key_end += 2
-    key = data[at + 6:key_end].decode("utf-16-le")
-    value_at = (key_end + 2 + 3) & ~3
-    value_size = value_length * 2 if is_text else value_length
-    raw = data[value_at:value_at + value_size]
-    value = raw.decode("utf-16-le").rstrip("\0") if is_text else raw
-    children = []
-    child = (value_at + value_size + 3) & ~3
-    while child < end:
-        node = version_node(data, child)
-        children.append(node)
-        child = (node[4] + 3) & ~3
-    return key, value, is_text, children, end
-
-
-def child(node, key):
-    for c in node[3]:
-        if c[0] == key:
-            return c
-    return None
 
 
 def version_numbers(version):
@@ -99,34 +44,33 @@ def version_numbers(version):
     return parts[:4]
 
 
-def check(path, name, version):
+def check_version_record(pe, found, name, version):
     faults = []
-    with open(path, "rb") as f:
-        found = resources(f.read())
-    records = {key: data for key, data in found.items() if key[0] == RT_VERSION}
-    if list(key[2] for key in records) != [CHINESE_SIMPLIFIED]:
-        faults.append("version record languages %s, not only 0x0804"
-                      % [hex(key[2]) for key in records])
-    if not records:
+    languages = [key[2] for key in found if key[0] == RT_VERSION]
+    if languages != [CHINESE_SIMPLIFIED]:
+        faults.append("version record languages %s, not only 0x0804" % [hex(l) for l in languages])
+    if not languages or not hasattr(pe, "VS_FIXEDFILEINFO"):
         return faults + ["no version record"]
-    root = version_node(next(iter(records.values())))
-    if root[0] != "VS_VERSION_INFO":
-        faults.append("version record key %r" % root[0])
-    fixed = root[1]
-    signature, _, file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<IIIIII", fixed)
-    if signature != 0xFEEF04BD:
-        faults.append("fixed version part has signature %#x" % signature)
+    fixed = pe.VS_FIXEDFILEINFO[0]
     numbers = version_numbers(version)
     expected = ((numbers[0] << 16) | numbers[1], (numbers[2] << 16) | numbers[3])
-    if (file_ms, file_ls) != expected:
-        faults.append("fixed file version %#x %#x, not %s" % (file_ms, file_ls, version))
-    if (product_ms, product_ls) != expected:
-        faults.append("fixed product version %#x %#x, not %s" % (product_ms, product_ls, version))
-    strings = child(root, "StringFileInfo")
-    block = child(strings, "080404b0") if strings else None
-    if block is None:
-        return faults + ["no StringFileInfo block 080404b0"]
-    texts = {c[0]: c[1] for c in block[3]}
+    if (fixed.FileVersionMS, fixed.FileVersionLS) != expected:
+        faults.append("fixed file version %#x %#x, not %s"
+                      % (fixed.FileVersionMS, fixed.FileVersionLS, version))
+    if (fixed.ProductVersionMS, fixed.ProductVersionLS) != expected:
+        faults.append("fixed product version %#x %#x, not %s"
+                      % (fixed.ProductVersionMS, fixed.ProductVersionLS, version))
+    tables = {}
+    translations = []
+    for info in pe.FileInfo[0]:
+        if info.Key == b"StringFileInfo":
+            for table in info.StringTable:
+                tables[table.LangID.decode()] = {k.decode(): v.decode() for k, v in table.entries.items()}
+        elif info.Key == b"VarFileInfo":
+            translations = [var.entry.get(b"Translation") for var in info.Var]
+    texts = tables.get("080404b0")
+    if texts is None:
+        return faults + ["no StringFileInfo block 080404b0 (blocks %s)" % sorted(tables)]
     for key, want in (("FileVersion", version), ("ProductVersion", version),
                       ("InternalName", name), ("OriginalFilename", name + ".exe"),
                       ("ProductName", name)):
@@ -134,35 +78,89 @@ def check(path, name, version):
             faults.append("%s is %r, not %r" % (key, texts.get(key), want))
     if not any("\u4e00" <= ch <= "\u9fff" for ch in texts.get("FileDescription", "")):
         faults.append("FileDescription %r is not Chinese" % texts.get("FileDescription"))
-    translation = child(child(root, "VarFileInfo") or ("", b"", 0, [], 0), "Translation")
-    if translation is None or struct.unpack_from("<HH", translation[1]) != (CHINESE_SIMPLIFIED, 1200):
-        faults.append("VarFileInfo Translation is not 0x0804, 1200")
+    if translations != ["0x0804 0x04b0"]:
+        faults.append("VarFileInfo Translation is %s, not 0x0804, 1200" % translations)
+    return faults
 
+
+def check_icon(found):
+    faults = []
     groups = [data for key, data in found.items() if key[0] == RT_GROUP_ICON]
     if len(groups) != 1:
-        faults.append("%d icon groups, not 1" % len(groups))
-    else:
-        _, kind, count = struct.unpack_from("<HHH", groups[0])
-        sizes = sorted(struct.unpack_from("<B", groups[0], 6 + 14 * i)[0] or 256
-                       for i in range(count))
-        if kind != 1 or sizes != [16, 32, 32, 48, 256]:
-            faults.append("icon group holds sizes %s, not 16, 32, 32, 48, 256" % sizes)
-        icons = sum(1 for key in found if key[0] == RT_ICON)
-        if icons != count:
-            faults.append("%d icon images for a group of %d" % (icons, count))
+        return ["%d icon groups, not 1" % len(groups)]
+    _, kind, count = struct.unpack_from("<HHH", groups[0])
+    sizes = sorted(groups[0][6 + 14 * i] or 256 for i in range(count))
+    if kind != 1 or sizes != [16, 32, 32, 48, 256]:
+        faults.append("icon group holds sizes %s, not 16, 32, 32, 48, 256" % sizes)
+    icons = sum(1 for key in found if key[0] == RT_ICON)
+    if icons != count:
+        faults.append("%d icon images for a group of %d" % (icons, count))
+    return faults
+
+
+def manifest_settings(found):
+    """The manifest's settings by element name (namespace left out), or None."""
+    manifests = [data for key, data in found.items() if key[0] == RT_MANIFEST and key[1] == 1]
+    if len(manifests) != 1:
+        return None
+    settings = {}
+    for element in ElementTree.fromstring(manifests[0]).iter():
+        tag = element.tag.split("}")[-1]
+        if tag == "requestedExecutionLevel":
+            settings[tag] = element.get("level")
+        elif tag == "supportedOS":
+            settings.setdefault(tag, []).append(element.get("Id").lower())
+        else:
+            settings[tag] = (element.text or "").strip()
+    return settings
+
+
+def check_manifest(found, program):
+    """A program's manifest (program true) or a setup's."""
+    settings = manifest_settings(found)
+    if settings is None:
+        return ["no application manifest (RT_MANIFEST 1)"]
+    faults = []
+    if settings.get("requestedExecutionLevel") != "asInvoker":
+        faults.append("manifest requestedExecutionLevel is %r, not 'asInvoker' (a UAC prompt)"
+                      % settings.get("requestedExecutionLevel"))
+    if not program:
+        if settings.get("dpiAware", "").lower() not in ("true", "true/pm", "per monitor") \
+                and "dpiAwareness" not in settings:
+            faults.append("manifest declares no DPI awareness")
+        return faults
+    for key, want in (("dpiAwareness", "PerMonitorV2"), ("activeCodePage", "UTF-8")):
+        if settings.get(key) != want:
+            faults.append("manifest %s is %r, not %r" % (key, settings.get(key), want))
+    if WINDOWS_10_AND_11 not in settings.get("supportedOS", []):
+        faults.append("manifest does not name Windows 10 and 11 (supportedOS %s)"
+                      % settings.get("supportedOS"))
     return faults
 
 
 def main():
-    if len(sys.argv) != 4:
-        sys.exit("usage: check_windows_program_resources.py <program.exe> <name> <version>")
-    path, name, version = sys.argv[1:]
-    faults = check(path, name, version)
+    arguments = sys.argv[1:]
+    if len(arguments) == 2 and arguments[0] == "--setup":
+        path = arguments[1]
+        found = resources(pefile.PE(path))
+        faults = check_manifest(found, program=False)
+        passed = "manifest: asInvoker, DPI aware"
+    elif len(arguments) == 3:
+        path, name, version = arguments
+        pe = pefile.PE(path)
+        found = resources(pe)
+        faults = (check_version_record(pe, found, name, version) + check_icon(found)
+                  + check_manifest(found, program=True))
+        passed = ("version record %s (Chinese (Simplified)), icon and manifest (asInvoker, "
+                  "Windows 10 and 11, per-monitor v2, UTF-8) as expected" % version)
+    else:
+        sys.exit("usage: check_windows_program_resources.py <program.exe> <name> <version>\n"
+                 "       check_windows_program_resources.py --setup <setup.exe>")
     for fault in faults:
         print("%s: %s" % (path, fault), file=sys.stderr)
     if faults:
         sys.exit(1)
-    print("%s: version record %s (Chinese (Simplified)) and icon as expected" % (path, version))
+    print("%s: %s" % (path, passed))
 
 
 if __name__ == "__main__":
