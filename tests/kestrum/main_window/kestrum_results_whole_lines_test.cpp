@@ -67,6 +67,12 @@ QString productLineOf(long long n, bool last) {
     return QStringLiteral(" %1= %2* %3").arg(n).arg(found).arg(n / found);
 }
 
+// How far apart two colours are: the largest difference of their channels.
+int distanceOf(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
 // The colour that most pixels of the line of pixels `y` have: the ground
 // there (a selected row's ground is a gradient from top to bottom).
 QRgb groundOf(const QImage &image, int y) {
@@ -94,10 +100,7 @@ QVector<double> inkOf(const QImage &image) {
     for (int y = 0; y < image.height(); ++y) {
         const QRgb ground = groundOf(image, y);
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            const int distance = std::max({std::abs(qRed(pixel) - qRed(ground)),
-                                           std::abs(qGreen(pixel) - qGreen(ground)),
-                                           std::abs(qBlue(pixel) - qBlue(ground))});
+            const int distance = distanceOf(image.pixel(x, y), ground);
             distances[y * image.width() + x] = distance;
             farthest = std::max(farthest, distance);
         }
@@ -136,15 +139,44 @@ QImage shownRow(const kestrum::ResultsView *view) {
     return row;
 }
 
-// `text` drawn alone in `font`, black on white, in a picture of the row's
-// size, condensed sideways by `factor`.
-QImage drawnAlone(const QString &text, const QFont &font, qreal factor, const QImage &row) {
+// The colour of the row's pixel farthest from the ground of its line of
+// pixels: the pen its text is drawn with (the stems of the glyphs are
+// covered whole).
+QColor penOf(const QImage &row) {
+    QRgb pen = 0;
+    int farthest = -1;
+    for (int y = 0; y < row.height(); ++y) {
+        const QRgb ground = groundOf(row, y);
+        for (int x = 0; x < row.width(); ++x) {
+            const QRgb pixel = row.pixel(x, y);
+            const int distance = distanceOf(pixel, ground);
+            if (distance > farthest) {
+                farthest = distance;
+                pen = pixel;
+            }
+        }
+    }
+    return QColor(pen);
+}
+
+// `text` drawn alone in `font` and in the row's pen, on the row's ground (a
+// selected row's gradient included: the pen and ground colours decide how
+// the edges of glyphs blend), in a picture of the row's size, condensed
+// sideways by `factor` and moved by `shift` device pixels.
+QImage drawnAlone(const QString &text, const QFont &font, qreal factor, const QImage &row,
+                  QPoint shift) {
     QImage alone(row.size(), QImage::Format_RGB32);
+    for (int y = 0; y < row.height(); ++y) {
+        const QRgb ground = groundOf(row, y);
+        for (int x = 0; x < row.width(); ++x) {
+            alone.setPixel(x, y, ground);
+        }
+    }
     alone.setDevicePixelRatio(row.devicePixelRatio());
-    alone.fill(Qt::white);
     QPainter painter(&alone);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(penOf(row));
+    painter.translate(QPointF(shift) / row.devicePixelRatio());
     painter.scale(factor, 1.0);
     painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), text);
     return alone;
@@ -152,8 +184,7 @@ QImage drawnAlone(const QString &text, const QFont &font, qreal factor, const QI
 
 // What differs between the row and the line drawn alone, empty when nothing
 // does: their inks, laid one over the other by their boxes, must agree
-// pixel by pixel to within half of full ink (the pen and ground colours of a
-// selected row round the edges of the glyphs slightly differently), and the
+// pixel by pixel to within half of full ink, and the
 // row must hold no ink outside the line's box, none in its last `edge`
 // columns of device pixels.
 QString differenceOf(const QImage &row, const QImage &alone, int edge) {
@@ -167,7 +198,7 @@ QString differenceOf(const QImage &row, const QImage &alone, int edge) {
         return QStringLiteral("the row is empty");
     }
     if (aloneBox.right() >= width - edge) {
-        return QStringLiteral("the line alone reaches the right edge: the test's condensing is "
+        return QStringLiteral("the line alone, at the place of the row.s ink, reaches the right "
                               "wrong");
     }
     if (rowBox.size() != aloneBox.size()) {
@@ -281,12 +312,18 @@ void ResultsWholeLinesTest::lineReadsWhole() {
             view->selectionModel()->clearSelection();
         }
         const QImage row = shownRow(view);
-        const QImage alone = drawnAlone(line, font, factor, row);
         // With the focus, the style's focus frame may lie round the row, as
         // far in as its text margin: only what lies inside it is compared.
         // Without, the whole row is, and its last column must stay blank.
         const int frame = focused ? qCeil((margin - 1) * row.devicePixelRatio()) : 0;
         const QRect inside(frame, frame, row.width() - 2 * frame, row.height() - 2 * frame);
+        // The line drawn alone once to find where its ink lies, and again at
+        // the place of the row's ink, on the same ground.
+        const QImage first = drawnAlone(line, font, factor, row, QPoint()).copy(inside);
+        const QImage rowInside = row.copy(inside);
+        const QPoint shift = inkBox(inkOf(rowInside), inside.width(), inside.height()).topLeft() -
+                             inkBox(inkOf(first), inside.width(), inside.height()).topLeft();
+        const QImage alone = drawnAlone(line, font, factor, row, shift);
         const QString difference = differenceOf(row.copy(inside), alone.copy(inside), 1);
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("%1 (%2): %3")
