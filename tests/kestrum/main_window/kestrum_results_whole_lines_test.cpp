@@ -329,17 +329,17 @@ void ResultsWholeLinesTest::lineReadsWhole() {
         const QPoint shift = inkBox(inkOf(rowInside), inside.width(), inside.height()).topLeft() -
                              inkBox(inkOf(first), inside.width(), inside.height()).topLeft();
         const QImage alone = drawnAlone(line, font, factor, row, shift);
+        const QString difference = differenceOf(row.copy(inside), alone.copy(inside), 1);
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("%1 (%2): %3")
+                                .arg(line,
+                                     focused ? QStringLiteral("selected, focused")
+                                             : QStringLiteral("not selected"),
+                                     difference)));
     }
-    const QString difference = differenceOf(row.copy(inside), alone.copy(inside), 1);
-    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("%1 (%2): %3")
-                                                  .arg(line,
-                                                       focused ? QStringLiteral("selected, focused")
-                                                               : QStringLiteral("not selected"),
-                                                       difference)));
-}
-if (QString(QTest::currentDataTag()) == QLatin1String("16777216, last line: the widest")) {
-    saveScreenshotIfAsked(window.form1(), QStringLiteral("kestrum_results_widest_line"));
-}
+    if (QString(QTest::currentDataTag()) == QLatin1String("16777216, last line: the widest")) {
+        saveScreenshotIfAsked(window.form1(), QStringLiteral("kestrum_results_widest_line"));
+    }
 }
 
 QTEST_MAIN(ResultsWholeLinesTest)
