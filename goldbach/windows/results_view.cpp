@@ -1,9 +1,13 @@
 #include "goldbach/windows/results_view.h"
 
+#include "goldbach/windows/condensed_line_delegate.h"
 #include "goldbach/windows/focus_frame.h"
+#include "goldbach/windows/results_copy_menu.h"
 #include "goldbach/windows/results_view_accessibility.h"
 
+#include <QContextMenuEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -25,8 +29,10 @@ qint64 floorDiv(qint64 value, qint64 divisor) {
 
 } // namespace
 
-ResultsView::ResultsView(QWidget *parent) : QAbstractItemView(parent) {
+ResultsView::ResultsView(QWidget *parent)
+    : QAbstractItemView(parent), copyMenu_(new ResultsCopyMenu(this)) {
     installResultsViewAccessibility();
+    setItemDelegate(new CondensedLineDelegate(this));
     setSelectionMode(SingleSelection);
     setVerticalScrollMode(ScrollPerItem);
 }
@@ -285,6 +291,40 @@ void ResultsView::paintEvent(QPaintEvent *event) {
     if (focus && !visualRect(current).intersects(viewport()->rect())) {
         drawFocusFrame(painter, *this, viewport()->rect());
     }
+}
+
+void ResultsView::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copyCurrentLine(*this);
+        event->accept();
+        return;
+    }
+    // Shift+F10 opens the context menu as the Menu key does. Windows turns
+    // both into a context menu event itself and never sends this key here;
+    // on X11 only the Menu key is turned into one.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                    mapToGlobal(QPoint(0, 0)));
+        contextMenuEvent(&menuEvent);
+        event->accept();
+        return;
+    }
+    QAbstractItemView::keyPressEvent(event);
+}
+
+void ResultsView::contextMenuEvent(QContextMenuEvent *event) {
+    QPoint at = event->globalPos();
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        // From the keyboard the menu opens below the start of the current
+        // line, or of the list when that line is not in view.
+        QRect line = visualRect(currentIndex());
+        if (!line.intersects(viewport()->rect())) {
+            line = QRect(0, 0, viewport()->width(), std::min(rowHeight(), viewport()->height()));
+        }
+        at = viewport()->mapToGlobal(QPoint(line.left() + line.height() / 2, line.bottom()));
+    }
+    copyMenu_->execAt(at);
+    event->accept();
 }
 
 } // namespace kestrum

@@ -7,6 +7,8 @@
 
 namespace kestrum {
 
+class ResultsCopyMenu;
+
 // The view of the main window's results list: one column of rows of one
 // height, scrolled by whole rows, one row selected at a time. Its vertical
 // scroll bar counts rows, and every place in it is worked out from the row
@@ -19,6 +21,10 @@ namespace kestrum {
 // accessible interface of its own (results_view_accessibility.h), a child
 // for each row, and tells them of the current and the selected row as a list
 // view does.
+//
+// Every line is drawn whole (CondensedLineDelegate). Ctrl+C copies the
+// current line; the context menu (right click, the Menu key, Shift+F10)
+// copies it or the whole list (ResultsCopyMenu).
 class ResultsView : public QAbstractItemView {
     Q_OBJECT
 public:
@@ -42,6 +48,8 @@ protected:
     void selectionChanged(const QItemSelection &selected,
                           const QItemSelection &deselected) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     [[nodiscard]] int horizontalOffset() const override;
     [[nodiscard]] int verticalOffset() const override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
@@ -62,6 +70,8 @@ private:
     [[nodiscard]] std::pair<qint64, qint64> rowsAcross(int top, int bottom) const;
     // Tells screen readers that `event` happened to the row `index`.
     void announceRow(QAccessible::Event event, const QModelIndex &index);
+
+    ResultsCopyMenu *copyMenu_;
 };
 
 } // namespace kestrum

@@ -6,6 +6,7 @@
 #include "tests/kestrum/support/kestrum_driver.h"
 #include "tests/support/save_picture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 
@@ -14,6 +15,7 @@ class KestrumScreenshots : public QObject {
 private slots:
     void initTestCase() { kestrum::setUpKestrumApplication(*qApp); }
     void mainWindow();
+    void widestLine();
     void helpAndAbout_data();
     void helpAndAbout();
 };
@@ -29,6 +31,21 @@ void KestrumScreenshots::mainWindow() {
     window.click(QStringLiteral("Command3"));
     QCOMPARE(window.resultCount(), 5);
     savePicture(window.form1(), QStringLiteral("kestrum_form1_results"));
+}
+
+// The last line of 16777216, the widest the list shows, current in L1;
+// kestrum_results_whole_lines_test checks in pixels that it is drawn whole.
+void KestrumScreenshots::widestLine() {
+    KestrumDriver window;
+    window.type(QStringLiteral("16777216"));
+    window.click(QStringLiteral("Command1"));
+    QAbstractItemView *view = window.l1();
+    view->setFocus(Qt::TabFocusReason);
+    VERIFY_WAITED(waitForFocus(view));
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(view->indexAt(QPoint(10, 10)).data().toString(),
+             QStringLiteral(" 16777216= 8388593+ 8388623"));
+    savePicture(window.form1(), QStringLiteral("kestrum_form1_widest_line"));
 }
 
 void KestrumScreenshots::helpAndAbout_data() {

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
+#pragma once
+
+#include <QMenu>
+
+class QAbstractItemView;
+
+namespace kestrum {
+
+// The most lines that "全部复制" puts on the clipboard; a longer list is
+// refused with a message (see copyAllLines).
+inline constexpr int kMostLinesCopied = 2'000'000;
+
+// Puts the current line of the list on the clipboard exactly as the list
+// holds it; without a current line, the line at the top of the list. Nothing
+// on an empty list.
+void copyCurrentLine(QAbstractItemView &view);
+// Puts every line of the list on the clipboard, in order, one per line
+// (separated by line breaks), under a busy cursor. A list of more than
+// kMostLinesCopied lines is not copied: a message says so instead.
+void copyAllLines(QAbstractItemView &view);
+
+// The context menu of the results list: "复制" (copyCurrentLine) and
+// "全部复制" (copyAllLines), both greyed out while the list is empty.
+class ResultsCopyMenu : public QMenu {
+    Q_OBJECT
+public:
+    explicit ResultsCopyMenu(QAbstractItemView *view);
+
+    // Opens the menu at `globalPos` and waits until it is closed.
+    void execAt(const QPoint &globalPos);
+
+private:
+    QAbstractItemView *view_;
+    QAction *copyLine_;
+    QAction *copyAll_;
+};
+
+} // namespace kestrum

@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
+// Taking the lines out of the results list: Ctrl+C copies the current line,
+// and the context menu, opened by a right click, the Menu key or Shift+F10,
+// offers "复制" (that line) and "全部复制" (every line, one per line), both
+// greyed out on an empty list. The clipboard then holds exactly the lines as
+// the list shows them, leading blank included.
+
+#include "goldbach/windows/kestrum_application.h"
+#include "goldbach/windows/results_copy_menu.h"
+#include "goldbach/windows/results_view.h"
+#include "tests/kestrum/support/kestrum_driver.h"
+
+#include <QAbstractListModel>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+// The lines of "验证1" with 10 and 8 and "验证2" with 95, as the rules give them.
+const QStringList kLines{QStringLiteral(" 10= 3+ 7"), QStringLiteral(" 10= 5+ 5"),
+                         QStringLiteral(" 8= 3+ 5"), QStringLiteral(" 95= 5* 19"),
+                         QStringLiteral(" 95= 19* 5")};
+// The row the user steps to before copying.
+constexpr int kCurrentRow = 2;
+
+// What the clipboard holds before a copy.
+const QString kBefore = QStringLiteral("剪贴板原有的文字");
+
+// How the user gets to the context menu.
+enum class Opening {
+    CtrlC,      // no menu: Ctrl+C
+    RightClick, // a right click on the row in view; the item chosen with the mouse
+    MenuKey,    // the Menu key; the item chosen with the arrow keys and Enter
+    ShiftF10    // Shift+F10; likewise
+};
+
+// Many lines, none of them stored.
+class ComputedLines : public QAbstractListModel {
+public:
+    explicit ComputedLines(int rows) : rows_(rows) {}
+    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : rows_;
+    }
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override {
+        if (!index.isValid() || role != Qt::DisplayRole) {
+            return {};
+        }
+        return QStringLiteral(" %1= 3+ %2").arg(index.row()).arg(index.row() - 3);
+    }
+
+private:
+    int rows_;
+};
+
+// What the context menu showed: each item's text and whether it could be chosen.
+struct MenuSeen {
+    QStringList texts;
+    QList<bool> enabled;
+};
+
+// Opens L1's context menu as `opening` says and chooses the item named
+// `item` (an action's objectName), or closes it with Esc when `item` is empty
+// or cannot be chosen.
+MenuSeen chooseFromMenu(kestrum::ResultsView *view, Opening opening, const QString &item) {
+    MenuSeen seen;
+    QWidget *window = view->window();
+    const auto open = [view, window, opening] {
+        switch (opening) {
+        case Opening::CtrlC:
+            break;
+        case Opening::RightClick:
+            QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                              view->viewport()->mapTo(window, QPoint(10, view->rowHeight() / 2)));
+            break;
+        case Opening::MenuKey: {
+            // What the window system makes of the Menu key, on X11 as on
+            // Windows: a context menu event for the window, which Qt hands to
+            // the control with the keyboard focus.
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(),
+                                    window->mapToGlobal(QPoint()));
+            QApplication::sendEvent(window->windowHandle(), &event);
+            break;
+        }
+        case Opening::ShiftF10:
+            QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier);
+            break;
+        }
+    };
+    const auto handle = [&seen, opening, &item] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu == nullptr || menu->windowHandle() == nullptr ||
+            !menu->windowHandle()->isExposed()) {
+            return false;
+        }
+        const auto actions = menu->actions();
+        for (const QAction *action : actions) {
+            seen.texts << action->text();
+            seen.enabled << action->isEnabled();
+        }
+        if (item.isEmpty()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return true;
+        }
+        auto *target = menu->findChild<QAction *>(item);
+        if (target == nullptr) {
+            menu->close();
+            return true;
+        }
+        if (opening == Opening::RightClick) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(target).center());
+        } else {
+            for (qsizetype step = 0; step < actions.size() && menu->activeAction() != target;
+                 ++step) {
+                QTest::keyClick(menu, Qt::Key_Down);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+        // A greyed-out item leaves the menu open: Esc closes it.
+        if (menu->isVisible()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+        return true;
+    };
+    const bool opened = runWhilePolling(
+        open, handle, [] { return QApplication::activePopupWidget() == nullptr; },
+        QStringLiteral("L1's context menu to open"));
+    if (!opened && !QTest::currentTestFailed()) {
+        QTest::qFail("L1 opened no context menu", __FILE__, __LINE__);
+    }
+    return seen;
+}
+
+// Copies as the user does: with Ctrl+C, or with the menu item `item`.
+void copy(kestrum::ResultsView *view, Opening opening, const QString &item) {
+    if (opening == Opening::CtrlC) {
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    } else {
+        chooseFromMenu(view, opening, item);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Opening)
+
+class ResultsCopyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { kestrum::setUpKestrumApplication(*qApp); }
+    void copiesWhatIsShown_data();
+    void copiesWhatIsShown();
+    void greyedOutOnEmptyList_data();
+    void greyedOutOnEmptyList();
+    void largestListingIsCopiedWhole();
+    void tooManyLinesAreRefused();
+};
+
+void ResultsCopyTest::copiesWhatIsShown_data() {
+    QTest::addColumn<Opening>("opening");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("expected");
+    const QString line = QStringLiteral("copyLine");
+    const QString all = QStringLiteral("copyAllLines");
+    const QString current = kLines[kCurrentRow];
+    const QString every = kLines.join(QLatin1Char('\n'));
+    QTest::newRow("Ctrl+C: the current line") << Opening::CtrlC << QString() << current;
+    QTest::newRow("right click, 复制") << Opening::RightClick << line << current;
+    QTest::newRow("Menu key, 复制") << Opening::MenuKey << line << current;
+    QTest::newRow("Shift+F10, 复制") << Opening::ShiftF10 << line << current;
+    QTest::newRow("right click, 全部复制") << Opening::RightClick << all << every;
+    QTest::newRow("Menu key, 全部复制") << Opening::MenuKey << all << every;
+    QTest::newRow("Shift+F10, 全部复制") << Opening::ShiftF10 << all << every;
+}
+
+void ResultsCopyTest::copiesWhatIsShown() {
+    QFETCH(Opening, opening);
+    QFETCH(QString, item);
+    QFETCH(QString, expected);
+    KestrumDriver window;
+    for (const char *entry : {"10", "8"}) {
+        window.type(QString::fromLatin1(entry));
+        window.click(QStringLiteral("Command1"));
+    }
+    window.type(QStringLiteral("95"));
+    window.click(QStringLiteral("Command3"));
+    QCOMPARE(window.results(), kLines);
+    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    QVERIFY(view != nullptr);
+
+    // The user clicks the row in view and steps down to the third line.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(10, view->rowHeight() / 2));
+    VERIFY_WAITED(waitForFocus(view));
+    for (int row = 0; row < kCurrentRow; ++row) {
+        QTest::keyClick(view, Qt::Key_Down);
+    }
+    QCOMPARE(view->indexAt(QPoint(10, view->rowHeight() / 2)).data().toString(),
+             kLines[kCurrentRow]);
+
+    QGuiApplication::clipboard()->setText(kBefore);
+    copy(view, opening, item);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    if (opening == Opening::RightClick) {
+        // The row right-clicked is the line copied: the one in view.
+        QCOMPARE(view->currentIndex().row(), kCurrentRow);
+    }
+}
+
+void ResultsCopyTest::greyedOutOnEmptyList_data() {
+    QTest::addColumn<Opening>("opening");
+    QTest::newRow("right click") << Opening::RightClick;
+    QTest::newRow("Menu key") << Opening::MenuKey;
+    QTest::newRow("Shift+F10") << Opening::ShiftF10;
+}
+
+void ResultsCopyTest::greyedOutOnEmptyList() {
+    QFETCH(Opening, opening);
+    KestrumDriver window;
+    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    QVERIFY(view != nullptr);
+    // A list emptied by "初始化" after a listing.
+    window.type(QStringLiteral("10"));
+    window.click(QStringLiteral("Command1"));
+    window.click(QStringLiteral("Command2"));
+    QCOMPARE(window.resultCount(), 0);
+    view->setFocus(Qt::TabFocusReason);
+    VERIFY_WAITED(waitForFocus(view));
+
+    QGuiApplication::clipboard()->setText(kBefore);
+    const MenuSeen seen = chooseFromMenu(view, opening, QString());
+    QCOMPARE(seen.texts, (QStringList{QStringLiteral("复制"), QStringLiteral("全部复制")}));
+    QCOMPARE(seen.enabled, (QList<bool>{false, false}));
+    // Choosing a greyed-out item, and Ctrl+C, copy nothing.
+    chooseFromMenu(view, opening, QStringLiteral("copyAllLines"));
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), kBefore);
+}
+
+void ResultsCopyTest::largestListingIsCopiedWhole() {
+    KestrumDriver window;
+    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    QVERIFY(view != nullptr);
+    window.type(QStringLiteral("16777216"));
+    window.click(QStringLiteral("Command1"));
+    view->setFocus(Qt::TabFocusReason);
+    VERIFY_WAITED(waitForFocus(view));
+    QElapsedTimer took;
+    took.start();
+    chooseFromMenu(view, Opening::ShiftF10, QStringLiteral("copyAllLines"));
+    qInfo("全部复制 of 564162 lines: %lld ms (for a person to read; not a limit)", took.elapsed());
+    const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    // The count and the ends as the rules give them for 16777216.
+    QCOMPARE(copied.size(), 564'162);
+    QCOMPARE(copied.first(), QStringLiteral(" 16777216= 3+ 16777213"));
+    QCOMPARE(copied.last(), QStringLiteral(" 16777216= 8388593+ 8388623"));
+    QCOMPARE(copied, window.results());
+}
+
+void ResultsCopyTest::tooManyLinesAreRefused() {
+    KestrumDriver window;
+    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    QVERIFY(view != nullptr);
+    ComputedLines lines(kestrum::kMostLinesCopied + 1);
+    view->setModel(&lines);
+    view->setFocus(Qt::TabFocusReason);
+    VERIFY_WAITED(waitForFocus(view));
+    QGuiApplication::clipboard()->setText(kBefore);
+
+    const MessageBoxSeen box = runClosingMessageBox(
+        [view] { chooseFromMenu(view, Opening::MenuKey, QStringLiteral("copyAllLines")); },
+        QStringLiteral("全部复制 of too many lines"));
+    QVERIFY(box.shown);
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("确定")});
+    QVERIFY2(box.text.contains(QString::number(kestrum::kMostLinesCopied + 1)),
+             qPrintable(box.text));
+    QCOMPARE(QGuiApplication::clipboard()->text(), kBefore);
+    // The current line is still copied.
+    VERIFY_WAITED(makeWindowActive(window.form1()));
+    view->setFocus(Qt::TabFocusReason);
+    VERIFY_WAITED(waitForFocus(view));
+    chooseFromMenu(view, Opening::MenuKey, QStringLiteral("copyLine"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines.index(0).data().toString());
+}
+
+QTEST_MAIN(ResultsCopyTest)
+#include "kestrum_results_copy_test.moc"
