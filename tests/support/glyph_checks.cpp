@@ -3,6 +3,9 @@
 
 #include "tests/support/glyph_checks.h"
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
@@ -12,6 +15,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QWidget>
+#include <QtMath>
 
 #include <cmath>
 #include <cstdlib>
@@ -71,15 +75,15 @@ Ink inkIn(const QImage &image, const QRect &area, QRgb background) {
     return ink;
 }
 
-// The part of the control its text is drawn in, in device pixels of its image.
+// The part of the control its text is drawn in, in device pixels of its
+// image: an entry box's text is clipped at the inside of its frame; its rows
+// leave out the shadow a style draws along the frame's inner top edge.
 QRect textArea(const QWidget *control, qreal ratio) {
     QRect area = control->contentsRect();
     if (qobject_cast<const QLineEdit *>(control) != nullptr) {
-        // Inside the frame and the shadow a style draws along its inner
-        // edge; the text keeps a margin of a few pixels from them.
         const int frame =
-            control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control) + 1;
-        area = area.adjusted(frame, frame, -frame, -frame);
+            control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+        area = area.adjusted(frame, frame + 1, -frame, -frame - 1);
     }
     // Whole device pixels inside the area.
     const int left = static_cast<int>(std::ceil(area.left() * ratio));
@@ -89,20 +93,43 @@ QRect textArea(const QWidget *control, qreal ratio) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The text drawn alone in the control's font and colours, in one line with
-// room all round, at the device pixel ratio `ratio`.
+// Whether the font's bold is made by thickening the regular face, by an
+// amount that follows the font's size before scaling: its glyphs then differ
+// in ink between a scaled painter and a font made larger.
+bool boldIsSynthesized(const QFont &font) {
+    const QFontInfo info(font);
+    return info.bold() && !QFontDatabase::styles(info.family()).contains(QStringLiteral("Bold"));
+}
+
+// The text drawn alone in the control's face and colours, in one line with
+// room all round. With no scaling in the painter, in the font made as large
+// in pixels as the control's is in device pixels, so that no glyph passes
+// through the scaled drawing that the control's text takes; a synthesized
+// bold, whose ink that changes, is drawn scaled as the control draws it.
 QImage textAlone(const QWidget *control, const QString &text, QColor colour, QRgb background,
                  qreal ratio) {
-    const QFontMetricsF metrics(control->font());
-    const qreal room = metrics.height();
-    const QSizeF size(metrics.horizontalAdvance(text) + 2 * room, 3 * room);
-    QImage image((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
+    QFont font = control->font();
+    const bool scaled = boldIsSynthesized(font);
+    const qreal scale = scaled ? ratio : 1.0;
+    // An image as large as any text of the control needs.
+    const QFontMetricsF controlMetrics(font);
+    const qreal room = controlMetrics.height() * ratio;
+    const QSizeF size(controlMetrics.horizontalAdvance(text) * ratio + 2 * room, 3 * room);
+    QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    if (!scaled) {
+        // The font's size in points for the image's resolution, to the
+        // fraction, unhinted as glyphs drawn through a scaling are.
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setPointSizeF(QFontInfo(control->font()).pointSizeF() * ratio *
+                           control->logicalDpiY() / image.logicalDpiY());
+    }
     image.fill(background);
     QPainter painter(&image);
-    painter.setFont(control->font());
+    painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(QPointF(room, room + metrics.ascent()), text);
+    painter.drawText(QPointF(room / scale, (room / scale) + QFontMetricsF(font, &image).ascent()),
+                     text);
     painter.end();
     return image;
 }
@@ -143,6 +170,11 @@ QStringList glyphProblems(QWidget *control) {
         return {QStringLiteral("%1 shows no ink").arg(name)};
     }
     const double share = static_cast<double>(seen.total) / static_cast<double>(expected.total);
+    if (qEnvironmentVariableIsSet("GLYPH_DEBUG")) {
+        qInfo("%s share %.3f columns %d vs %d", qPrintable(name), share,
+              seen.lastColumn - *seen.firstColumn + 1,
+              expected.lastColumn - *expected.firstColumn + 1);
+    }
     if (share < 0.96 || share > 1.04) {
         problems << QStringLiteral("%1 shows %2 % of the ink of its text drawn alone (%3 of %4)")
                         .arg(name)

@@ -22,6 +22,11 @@ prefixes=("$build/wine-prefix" "$build/wine-prefix-125" "$build/wine-prefix-150"
     "$build/wine-prefix-175" "$build/wine-prefix-200")
 dpis=(96 120 144 168 192)
 desktops=(1280x1024 1280x1024 1280x1024 1280x1024 1280x1024)
+# The 1024 × 768 desktop once more at 150 % (144 dpi), where Kestrum's main
+# window scrolls.
+prefixes+=("$build/wine-prefix-1024x768-150")
+dpis+=(144)
+desktops+=(1024x768)
 for screen in 1024x768 1366x768 1280x1024 640x480; do
     prefixes+=("$build/wine-prefix-$screen")
     dpis+=(96)
