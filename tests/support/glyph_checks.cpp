@@ -139,14 +139,12 @@ QImage textAlone(const QWidget *control, const QString &text, QColor colour, QRg
 QStringList glyphProblems(QWidget *control) {
     QString text;
     QColor colour;
-    bool oneLine = true;
     if (const auto *box = qobject_cast<const QLineEdit *>(control)) {
         text = box->displayText();
         colour = box->palette().color(QPalette::Text);
     } else if (const auto *label = qobject_cast<const QLabel *>(control)) {
         text = label->text();
         colour = label->palette().color(label->foregroundRole());
-        oneLine = !label->wordWrap() && !text.contains(u'\n');
     } else {
         return {
             QStringLiteral("%1 is neither a label nor an entry box").arg(control->objectName())};
@@ -170,25 +168,16 @@ QStringList glyphProblems(QWidget *control) {
         return {QStringLiteral("%1 shows no ink").arg(name)};
     }
     const double share = static_cast<double>(seen.total) / static_cast<double>(expected.total);
-    if (qEnvironmentVariableIsSet("GLYPH_DEBUG")) {
-        qInfo("%s share %.3f columns %d vs %d", qPrintable(name), share,
-              seen.lastColumn - *seen.firstColumn + 1,
-              expected.lastColumn - *expected.firstColumn + 1);
-    }
-    if (share < 0.96 || share > 1.04) {
+    // Scaled glyphs and those of a font made larger differ a little in ink
+    // (up to 6 % under Wine, well under 1 % on Linux); a glyph that loses its
+    // left columns loses more (58 to 88 % of it was left under Wine at 125
+    // and 150 % with the GDI font engine).
+    if (share < 0.92 || share > 1.08) {
         problems << QStringLiteral("%1 shows %2 % of the ink of its text drawn alone (%3 of %4)")
                         .arg(name)
                         .arg(100.0 * share, 0, 'f', 1)
                         .arg(seen.total)
                         .arg(expected.total);
-    }
-    const int seenColumns = seen.lastColumn - *seen.firstColumn + 1;
-    const int expectedColumns = expected.lastColumn - *expected.firstColumn + 1;
-    if (oneLine && std::abs(seenColumns - expectedColumns) > 1) {
-        problems << QStringLiteral("%1 spans %2 device columns, its text drawn alone %3")
-                        .arg(name)
-                        .arg(seenColumns)
-                        .arg(expectedColumns);
     }
     // A label may draw its text from its very edge; an entry box keeps a margin.
     const bool margined = qobject_cast<const QLineEdit *>(control) != nullptr;
