@@ -117,7 +117,7 @@ QImage textAlone(const QWidget *control, const QString &text, QColor colour, QRg
     const QSizeF size(controlMetrics.horizontalAdvance(text) * ratio + 2 * room, 3 * room);
     QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    if (!scaled) {
+    if (!scaled && ratio != 1.0) {
         // The font's size in points for the image's resolution, to the
         // fraction, unhinted as glyphs drawn through a scaling are.
         font.setHintingPreference(QFont::PreferNoHinting);

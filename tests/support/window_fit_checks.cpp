@@ -76,6 +76,8 @@ QStringList nativeFrameProblems(QWidget *window) {
             .arg(clientTopLeft.y)
             .arg(describe(qtFrame))
             .arg(ratio);
+    qInfo("%s: %s; work area %s", qPrintable(window->objectName()), qPrintable(seen),
+          qPrintable(describe(work)));
     QStringList problems;
     const auto edge = [&problems, &seen, &work](const char *name, bool inside) {
         if (!inside) {
