@@ -3,6 +3,7 @@
 #include "packaging/icon/app_icon.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -61,6 +62,27 @@ QStringList fontStandIns(const QString &formFamily) {
     }
     return {};
 }
+
+#ifdef Q_OS_WIN
+// Qt's FreeType font engine, which draws as on Linux, instead of the native
+// GDI one (this Qt has no DirectWrite engine). At a fractional scale (125,
+// 150, 175 %) the GDI engine draws each glyph through a world transform into a
+// bitmap sized and placed by GetGlyphOutline()'s metrics, and under Wine the
+// glyphs come out with their left columns cut off ("b=" reads "ɔ=", "6" reads
+// "5"). The platform plugin reads its options once, when the application is
+// made: this runs before main(). A platform chosen in the environment is
+// kept, and given the engine where it names none.
+void chooseFreeTypeFontEngine() {
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty()) {
+        platform = "windows";
+    }
+    if (platform.startsWith("windows") && !platform.contains("fontengine=")) {
+        qputenv("QT_QPA_PLATFORM", platform + ":fontengine=freetype");
+    }
+}
+Q_CONSTRUCTOR_FUNCTION(chooseFreeTypeFontEngine)
+#endif
 
 } // namespace
 

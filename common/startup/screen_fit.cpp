@@ -13,16 +13,66 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 namespace {
 
 // Room kept for a frame that is not known yet: a title bar and thin borders.
 constexpr QMargins kFrameReserve(4, 32, 4, 4);
 
+#ifdef Q_OS_WIN
+// The frame as Windows has drawn it around the client area, in the window's
+// pixels (a device pixel's fraction counts whole), or nothing before the
+// native window exists. Qt's frameMargins() can miss the sizing borders that
+// a window gets once it may be resized (Wine draws four pixels on three sides
+// that Qt leaves out), and so let the frame stick out of the screen.
+QMargins frameOf(const QWidget *window) {
+    const QWindow *handle = window->windowHandle();
+    if (handle == nullptr || handle->handle() == nullptr) {
+        return {};
+    }
+    const auto hwnd = reinterpret_cast<HWND>(handle->winId());
+    RECT frame{};
+    RECT client{};
+    POINT clientTopLeft{0, 0};
+    if (GetWindowRect(hwnd, &frame) == 0 || GetClientRect(hwnd, &client) == 0 ||
+        ClientToScreen(hwnd, &clientTopLeft) == 0) {
+        return handle->frameMargins();
+    }
+    const qreal ratio = window->devicePixelRatio();
+    const auto pixels = [ratio](long devicePixels) {
+        return static_cast<int>(std::ceil(static_cast<qreal>(devicePixels) / ratio));
+    };
+    return {pixels(clientTopLeft.x - frame.left), pixels(clientTopLeft.y - frame.top),
+            pixels(frame.right - (clientTopLeft.x + client.right)),
+            pixels(frame.bottom - (clientTopLeft.y + client.bottom))};
+}
+
+// Where the frame's top left corner is: Qt's pos() counts with Qt's own frame.
+QPoint frameTopLeft(const QWidget *window, QMargins frame) {
+    const QWindow *handle = window->windowHandle();
+    if (handle == nullptr || handle->handle() == nullptr) {
+        return window->pos();
+    }
+    return window->geometry().topLeft() - QPoint(frame.left(), frame.top());
+}
+#else
 QMargins frameOf(const QWidget *window) {
     const QWindow *handle = window->windowHandle();
     return handle != nullptr ? handle->frameMargins() : QMargins();
 }
+
+QPoint frameTopLeft(const QWidget *window, QMargins) {
+    return window->pos();
+}
+#endif
 
 // The frame the window will most likely get: its own if a window manager has
 // framed it already, else that of another framed window of the program.
@@ -144,14 +194,14 @@ private:
     void keepFrameInside(QRect available, QMargins frame, QSize clientSize) {
         const QSize frameSize =
             clientSize + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-        const QPoint at = window_->pos();
+        const QPoint at = frameTopLeft(window_, frame);
         // The top left wins where the frame is larger than the area.
         const QPoint inside(
             std::max(available.left(), std::min(at.x(), available.right() + 1 - frameSize.width())),
             std::max(available.top(),
                      std::min(at.y(), available.bottom() + 1 - frameSize.height())));
         if (inside != at) {
-            window_->move(inside);
+            window_->move(window_->pos() + (inside - at));
         }
     }
 

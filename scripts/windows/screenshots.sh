@@ -5,7 +5,9 @@
 #
 #   scripts/windows/screenshots.sh [build-windows-folder]
 #
-# writes <folder>/screenshots/wine_<program>_<percent>.png. Each picture is
+# writes <folder>/screenshots/wine_<program>_<percent>.png, and the pages of
+# the setup and its uninstaller (installer-pages.sh: setup-<n>.png,
+# uninstall-<n>.png). Each picture of a program is
 # taken once the program's window has been drawn on the desktop and two
 # captures in a row agree; every wait has one deadline (SMOKE_DEADLINE
 # seconds, default 60).
@@ -64,3 +66,5 @@ for dpi in 96 192; do
         wait "$pid" || true
     done
 done
+# Every page of the setup and of its uninstaller, in Chinese.
+"$here/installer-pages.sh" "$out/$base-setup.exe" "$shots"

@@ -17,6 +17,9 @@
 #    its Start-menu shortcut, uninstalls with the QuietUninstallString the
 #    installer registered, and checks that no file, shortcut or registry key is
 #    left behind.
+# 4. Walks every page of the setup and of its uninstaller under a Chinese
+#    locale with the keyboard (installer-pages.sh): each must show Chinese,
+#    and no boxes for missing glyphs.
 # Runs in its own Xvfb server (xvfb-run). Every wait has one deadline
 # (SMOKE_DEADLINE seconds, default 60) and fails naming what it waited for.
 # Logs and screenshots go to <build-windows-folder>/smoke/.
@@ -236,6 +239,9 @@ for mode in AllUsers CurrentUser; do
         say "$mode: uninstalled, nothing left behind"
     fi
 done
+
+# 4. Every page of the setup and of its uninstaller, in Chinese.
+"$here/installer-pages.sh" "$setup" "$work/installer-pages" || fail "a page of the setup or uninstaller"
 
 if [ "$failures" -gt 0 ]; then
     say "$failures check(s) failed; logs and screenshots in $work"

@@ -35,6 +35,7 @@ case "$prefix" in /*) ;; *) prefix=$PWD/$prefix ;; esac
 
 die() { echo "wine-prefix: error: $*" >&2; exit 1; }
 command -v wine >/dev/null || die "wine is not installed (Debian packages wine, wine64)"
+command -v fc-scan >/dev/null || die "fc-scan is not installed (Debian package fontconfig)"
 
 export WINEPREFIX=$prefix WINEDEBUG=-all
 # No Mono or Gecko: the programs need neither, and Wine would offer to download them.
@@ -75,6 +76,18 @@ link="hex(7):$(multi_sz "$cjk,WenQuanYi Zen Hei")"
     for face in Tahoma "Tahoma Bold" "Microsoft Sans Serif" "MS Shell Dlg" "MS Shell Dlg 2" \
         "Segoe UI" "MS UI Gothic" "Lucida Sans Unicode" Arial Marlett; do
         echo "$(quote "$face")=$link"
+    done
+    echo
+    # Each face copied in, registered as Windows' font installer does (full
+    # names, "&" between the faces of a collection, in their order in the
+    # file): Wine finds them without, but Qt's FreeType font database looks a
+    # face's file up here, as on Windows.
+    echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts]'
+    for face in "$fonts"/*.ttf "$fonts"/*.ttc; do
+        [ -f "$face" ] || continue
+        names=$(fc-scan --format '%{index} %{fullname[0]}\n' "$face" | sort -n | cut -d' ' -f2- |
+            sed ':a; N; $!ba; s/\n/ \& /g')
+        [ -n "$names" ] && echo "$(quote "$names (TrueType)")=$(quote "$(basename "$face")")"
     done
     echo
     printf '%s\n' '[HKEY_CURRENT_USER\Control Panel\Desktop]' \

@@ -5,10 +5,10 @@
 #   tests/support/run_windows_tests.sh <build folder> [jobs] [ctest arguments...]
 #
 # Makes the build's Wine prefixes afresh with scripts/windows/wine-prefix.sh:
-# <build>/wine-prefix at 100 % (96 dpi), and <build>/wine-prefix-150 and
-# -200 at Windows' 150 % and 200 % scaling (144 and 192 dpi), each with a
-# 1280 × 1024 virtual desktop, and <build>/wine-prefix-<screen> with a desktop
-# of each window-fit screen; then runs every test but those labelled
+# <build>/wine-prefix at 100 % (96 dpi), and <build>/wine-prefix-125, -150,
+# -175 and -200 at Windows' 125, 150, 175 and 200 % scaling (120, 144, 168
+# and 192 dpi), each with a 1280 × 1024 virtual desktop, and
+# <build>/wine-prefix-<screen> with a desktop of each window-fit screen; then runs every test but those labelled
 # linux_only, and ends the prefixes' Wine processes.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -18,9 +18,15 @@ shift $(($# < 2 ? $# : 2))
 
 # The prefix of most tests, those at Windows' scalings, and one for each
 # screen of the window-fit tests (which scale with QT_SCALE_FACTOR).
-prefixes=("$build/wine-prefix" "$build/wine-prefix-150" "$build/wine-prefix-200")
-dpis=(96 144 192)
-desktops=(1280x1024 1280x1024 1280x1024)
+prefixes=("$build/wine-prefix" "$build/wine-prefix-125" "$build/wine-prefix-150"
+    "$build/wine-prefix-175" "$build/wine-prefix-200")
+dpis=(96 120 144 168 192)
+desktops=(1280x1024 1280x1024 1280x1024 1280x1024 1280x1024)
+# The 1024 × 768 desktop once more at 150 % (144 dpi), where Kestrum's main
+# window scrolls.
+prefixes+=("$build/wine-prefix-1024x768-150")
+dpis+=(144)
+desktops+=(1024x768)
 for screen in 1024x768 1366x768 1280x1024 640x480; do
     prefixes+=("$build/wine-prefix-$screen")
     dpis+=(96)

@@ -16,6 +16,13 @@
 #include <cmath>
 #include <functional>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace {
 
 QString describe(const QRect &r) {
@@ -34,6 +41,78 @@ QRect uncoveredPart(const QWidget *control) {
         part &= QRect(QPoint(0, 0), w->parentWidget()->size());
     }
     return part;
+}
+
+#ifdef Q_OS_WIN
+QString describe(const RECT &r) {
+    return QStringLiteral("(%1, %2) to (%3, %4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
+}
+
+// The frame as Windows itself has placed it (GetWindowRect, the title bar and
+// borders Wine draws included), against the work area of its monitor, both in
+// device pixels: Qt's frameGeometry() is Qt's own idea of the frame.
+QStringList nativeFrameProblems(QWidget *window) {
+    const auto hwnd = reinterpret_cast<HWND>(window->winId());
+    RECT frame{};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (GetWindowRect(hwnd, &frame) == 0 ||
+        GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &monitor) == 0) {
+        return {QStringLiteral("Windows gave no frame or work area for the window")};
+    }
+    const RECT &work = monitor.rcWork;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    POINT clientTopLeft{0, 0};
+    ClientToScreen(hwnd, &clientTopLeft);
+    const QRect qtFrame = window->frameGeometry();
+    const qreal ratio = window->devicePixelRatio();
+    const QString seen =
+        QStringLiteral("frame %1, client area %2 × %3 at (%4, %5), Qt's frame %6 at ratio %7")
+            .arg(describe(frame))
+            .arg(client.right)
+            .arg(client.bottom)
+            .arg(clientTopLeft.x)
+            .arg(clientTopLeft.y)
+            .arg(describe(qtFrame))
+            .arg(ratio);
+    qInfo("%s: %s; work area %s", qPrintable(window->objectName()), qPrintable(seen),
+          qPrintable(describe(work)));
+    QStringList problems;
+    const auto edge = [&problems, &seen, &work](const char *name, bool inside) {
+        if (!inside) {
+            problems << QStringLiteral("the %1 edge of the window's frame lies outside the work "
+                                       "area %2 (Windows' own, device pixels: %3)")
+                            .arg(QLatin1String(name), describe(work), seen);
+        }
+    };
+    edge("left", frame.left >= work.left);
+    edge("top", frame.top >= work.top);
+    edge("right", frame.right <= work.right);
+    edge("bottom", frame.bottom <= work.bottom);
+    return problems;
+}
+#endif
+
+// The frame around the window, in the screen's coordinates: on Windows the
+// smallest rectangle of whole pixels holding the frame Windows drew (screens
+// start at device pixel 0 here), elsewhere Qt's.
+QRect frameOnScreen(QWidget *window) {
+#ifdef Q_OS_WIN
+    RECT frame{};
+    if (GetWindowRect(reinterpret_cast<HWND>(window->winId()), &frame) != 0) {
+        const qreal ratio = window->devicePixelRatio();
+        const auto down = [ratio](long pixels) {
+            return static_cast<int>(std::floor(static_cast<qreal>(pixels) / ratio));
+        };
+        const auto up = [ratio](long pixels) {
+            return static_cast<int>(std::ceil(static_cast<qreal>(pixels) / ratio));
+        };
+        return QRect(QPoint(down(frame.left), down(frame.top)),
+                     QPoint(up(frame.right) - 1, up(frame.bottom) - 1));
+    }
+#endif
+    return window->frameGeometry();
 }
 
 } // namespace
@@ -109,7 +188,7 @@ QStringList outcomeProblems(QWidget *window, FitOutcome expected) {
     }
     QStringList problems;
     const QRect available = window->screen()->availableGeometry();
-    const QRect frame = window->frameGeometry();
+    const QRect frame = frameOnScreen(window);
     const QScrollBar *across = area->horizontalScrollBar();
     if (across->isVisible() && frame.right() != available.right()) {
         problems << QStringLiteral("a horizontal scroll bar (range %1), yet the frame ends "
@@ -136,11 +215,14 @@ QScrollArea *contentScrollArea(QWidget *window) {
 QStringList frameProblems(QWidget *window, QSize fullClientSize) {
     QStringList problems;
     const QRect available = window->screen()->availableGeometry();
-    const QRect frame = window->frameGeometry();
+    const QRect frame = frameOnScreen(window);
     if (!available.contains(frame)) {
         problems << QStringLiteral("frame %1 outside the available area %2")
                         .arg(describe(frame), describe(available));
     }
+#ifdef Q_OS_WIN
+    problems << nativeFrameProblems(window);
+#endif
     const QSize size = window->size();
     if (size.width() < fullClientSize.width() && frame.right() != available.right()) {
         problems << QStringLiteral("width %1 of %2, yet the frame ends at x %3 of %4")

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+#
+# Every page of the setup and of the uninstaller it installs, under Wine as a
+# Chinese Windows shows them, each taken as a picture and checked:
+#
+#   scripts/windows/installer-pages.sh <setup.exe> <out-dir>
+#
+# In a fresh Wine prefix under the zh_CN.UTF-8 locale (made with localedef
+# into a temporary folder, so none needs installing), with the faces a Chinese Windows
+# gives its dialogs (SimSun / 宋体 and NSimSun as AR PL UMing, SimHei / 黑体 and
+# Microsoft YaHei / 微软雅黑 as WenQuanYi Zen Hei), runs the setup and walks its
+# pages with the keyboard (installer_pages.py: Esc and No on the first page
+# for the box that asks whether to cancel, then Enter on each page), then the
+# uninstaller the same way. Writes <out-dir>/setup-<n>.png and
+# uninstall-<n>.png, and fails when a page holds no Chinese glyph or shows
+# boxes for missing ones. Runs in an Xvfb server of its own unless called
+# from one (SMOKE_IN_XVFB set, as by the smoke run and the screenshots).
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+[ $# -eq 2 ] || { echo "usage: $0 <setup.exe> <out-dir>" >&2; exit 2; }
+setup=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+mkdir -p "$2"
+out=$(cd "$2" && pwd)
+if [ -z "${SMOKE_IN_XVFB:-}" ]; then
+    exec env SMOKE_IN_XVFB=1 xvfb-run --auto-servernum \
+        --server-args="-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" "$0" "$setup" "$out"
+fi
+die() { echo "installer-pages: FAIL: $*" >&2; exit 1; }
+[ -f "$setup" ] || die "no setup at $setup"
+
+work=$(mktemp -d)
+rm -f "$out"/setup-*.png "$out"/uninstall-*.png
+mkdir -p "$work/locale"
+localedef -i zh_CN -f UTF-8 "$work/locale/zh_CN.UTF-8" 2>/dev/null ||
+    [ -f "$work/locale/zh_CN.UTF-8/LC_CTYPE" ] || die "localedef could not make zh_CN.UTF-8 (Debian package locales)"
+# Given to Wine's commands only: this shell's own C library does not see LOCPATH.
+chinese=(env "LOCPATH=$work/locale" LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+
+"${chinese[@]}" "$here/wine-prefix.sh" --desktop none "$WINEPREFIX"
+replacements='HKCU\Software\Wine\Fonts\Replacements'
+for face in SimSun 宋体 NSimSun 新宋体; do
+    "${chinese[@]}" wine reg add "$replacements" /v "$face" /t REG_SZ /d "AR PL UMing CN" /f >/dev/null 2>&1
+done
+for face in SimHei 黑体 "Microsoft YaHei" 微软雅黑; do
+    "${chinese[@]}" wine reg add "$replacements" /v "$face" /t REG_SZ /d "WenQuanYi Zen Hei" /f \
+        >/dev/null 2>&1
+done
+wineserver -w
+
+cp "$setup" "$WINEPREFIX/drive_c/setup.exe"
+status=0
+"${chinese[@]}" python3 "$here/installer_pages.py" walk "$out" setup --ask-to-cancel \
+    wine 'C:\setup.exe' || status=1
+wineserver -w
+uninstaller=$(find "$WINEPREFIX/drive_c" -iname uninstall.exe -print -quit)
+if [ -z "$uninstaller" ]; then
+    die "the setup installed no uninstall.exe"
+fi
+"${chinese[@]}" python3 "$here/installer_pages.py" walk "$out" uninstall \
+    wine "$(winepath -w "$uninstaller")" || status=1
+wineserver -w
+[ "$status" -eq 0 ] || die "see the pictures in $out"
+echo "installer-pages: every page shows Chinese; pictures in $out" >&2

@@ -1,0 +1,334 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+"""Walks the pages of a setup or uninstaller under Wine with the keyboard, as
+a user does, takes a picture of each, and checks that each shows Chinese:
+
+    installer_pages.py walk <out-dir> <label> [--ask-to-cancel] <command...>
+        starts the command (e.g. wine C:\\setup.exe) and, on the X server in
+        $DISPLAY, waits for its window; on each page waits until it stands
+        still, saves it as <out-dir>/<label>-<n>.png and presses Enter, until
+        no window is left (a page that goes on changing, such as a progress
+        page, is taken as it is and left to move on by itself). With
+        --ask-to-cancel, presses Esc on the first page and takes the box that
+        asks whether to cancel as the next picture, answered No (N).
+        Fails when a page holds no Chinese glyph or shows boxes.
+    installer_pages.py check <picture.png...>
+        the same check of saved pictures
+
+Whatever pages the program has are walked: nothing here knows their texts.
+A Chinese glyph is told by its shape in the picture: a cluster of dark
+strokes about as wide as high, crossed three times or more both along some
+row and along some column (Latin letters and digits are crossed at most twice
+one way), and not a hollow rectangle. A box is such a hollow rectangle of a
+glyph's size, a missing glyph as Wine draws it; a page shows boxes when two or
+more of them stand in one line.
+
+Needs xdotool and xwd (window_pixels.py); standard library only.
+"""
+
+import os
+import subprocess
+import sys
+import time
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_pixels  # noqa: E402
+
+DEADLINE = float(os.environ.get("SMOKE_DEADLINE", "60"))
+POLL = 0.25
+
+
+def dark_mask(rows):
+    return [[(r * 299 + g * 587 + b * 114) < 190000 for (r, g, b) in row] for row in rows]
+
+
+def components(mask):
+    """Connected sets of dark pixels (8-neighbours), as lists of (x, y)."""
+    height, width = len(mask), len(mask[0])
+    seen = [[False] * width for _ in range(height)]
+    found = []
+    for y in range(height):
+        for x in range(width):
+            if not mask[y][x] or seen[y][x]:
+                continue
+            stack, pixels = [(x, y)], []
+            seen[y][x] = True
+            while stack:
+                px, py = stack.pop()
+                pixels.append((px, py))
+                for ny in (py - 1, py, py + 1):
+                    for nx in (px - 1, px, px + 1):
+                        if 0 <= ny < height and 0 <= nx < width and mask[ny][nx] \
+                                and not seen[ny][nx]:
+                            seen[ny][nx] = True
+                            stack.append((nx, ny))
+            found.append(pixels)
+    return found
+
+
+def box_of(pixels):
+    xs = [p[0] for p in pixels]
+    ys = [p[1] for p in pixels]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def runs(values):
+    """How many runs of True the sequence holds."""
+    count, before = 0, False
+    for value in values:
+        if value and not before:
+            count += 1
+        before = value
+    return count
+
+
+def glyph_clusters(mask):
+    """Dark components of text size merged into glyphs: those whose columns
+    overlap and whose rows overlap or nearly touch."""
+    boxes = [box_of(c) for c in components(mask) if len(c) >= 2]
+    boxes = [b for b in boxes if b[2] - b[0] < 48 and b[3] - b[1] < 48]
+    merged = True
+    while merged:
+        merged = False
+        result = []
+        for b in boxes:
+            for i, a in enumerate(result):
+                if b[0] <= a[2] and a[0] <= b[2] and b[1] <= a[3] + 2 and a[1] <= b[3] + 2:
+                    result[i] = (min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]),
+                                 max(a[3], b[3]))
+                    merged = True
+                    break
+            else:
+                result.append(b)
+        boxes = result
+    return boxes
+
+
+def is_hollow_rectangle(mask, box):
+    left, top, right, bottom = box
+    width, height = right - left + 1, bottom - top + 1
+    if width < 5 or height < 8 or width > 40 or height > 40:
+        return False
+    edge = [mask[top][x] for x in range(left, right + 1)] + \
+           [mask[bottom][x] for x in range(left, right + 1)] + \
+           [mask[y][left] for y in range(top, bottom + 1)] + \
+           [mask[y][right] for y in range(top, bottom + 1)]
+    inside = [mask[y][x] for y in range(top + 2, bottom - 1) for x in range(left + 2, right - 1)]
+    return sum(edge) >= 0.9 * len(edge) and not any(inside)
+
+
+def is_chinese_glyph(mask, box):
+    left, top, right, bottom = box
+    width, height = right - left + 1, bottom - top + 1
+    if width < 7 or height < 7 or width > 40 or height > 40:
+        return False
+    if abs(width - height) > 0.4 * max(width, height):
+        return False
+    if is_hollow_rectangle(mask, box):
+        return False
+    across = max(runs(mask[y][left:right + 1]) for y in range(top, bottom + 1))
+    down = max(runs([mask[y][x] for y in range(top, bottom + 1)]) for x in range(left, right + 1))
+    return across >= 3 and down >= 3
+
+
+def verdict(rows):
+    """(number of Chinese glyphs, number of boxes standing in a line with
+    another box)."""
+    mask = dark_mask(rows)
+    clusters = glyph_clusters(mask)
+    chinese = sum(1 for c in clusters if is_chinese_glyph(mask, c))
+    boxes = [c for c in clusters if is_hollow_rectangle(mask, c)]
+    in_line = sum(1 for a in boxes
+                  if any(b is not a and abs(a[1] - b[1]) <= 1 and abs(a[3] - b[3]) <= 1
+                         for b in boxes))
+    return chinese, in_line
+
+
+def problems_of(rows, name):
+    chinese, boxes = verdict(rows)
+    print("installer-pages: %s: %d Chinese glyphs, %d boxes" % (name, chinese, boxes),
+          file=sys.stderr)
+    found = []
+    if chinese < 3:
+        found.append("%s holds no Chinese text (%d glyphs)" % (name, chinese))
+    if boxes:
+        found.append("%s shows %d boxes for missing glyphs" % (name, boxes))
+    return found
+
+
+def read_png(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, width, height, idat = 8, 0, 0, b""
+    while pos < len(data):
+        length = int.from_bytes(data[pos:pos + 4], "big")
+        kind = data[pos + 4:pos + 8]
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
+            if body[8] != 8 or body[9] != 2:
+                raise SystemExit("installer_pages: %s is not an 8-bit RGB PNG" % path)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride, rows, previous = width * 3, [], bytearray(width * 3)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 3] if i >= 3 else 0
+            b = previous[i]
+            c = previous[i - 3] if i >= 3 else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) \
+                    & 0xFF
+        rows.append([tuple(line[x * 3:x * 3 + 3]) for x in range(width)])
+        previous = line
+    return rows
+
+
+def xdotool(*args):
+    result = subprocess.run(["xdotool"] + list(args), stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, text=True)
+    return result.stdout.split()
+
+
+def top_window():
+    """The window shown last of those of dialog size, or None."""
+    for window in reversed(xdotool("search", "--onlyvisible", "--name", ".")):
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                  text=True).stdout
+        values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
+        if int(values.get("WIDTH", 0)) >= 150 and int(values.get("HEIGHT", 0)) >= 80:
+            return window
+    return None
+
+
+def press(window, key):
+    xdotool("windowfocus", "--sync", window)
+    xdotool("key", key)
+
+
+def another_page(rows, last_saved):
+    """Whether the picture shows another page than `last_saved`: more than a
+    line of text has changed (a page's own figures, such as the free space,
+    may change while it is shown)."""
+    if last_saved is None:
+        return True
+    if len(rows) != len(last_saved) or len(rows[0]) != len(last_saved[0]):
+        return True
+    changed = sum(1 for row, old in zip(rows, last_saved) for a, b in zip(row, old) if a != b)
+    return changed > 0.02 * len(rows) * len(rows[0])
+
+
+def settled_page(last_saved, until):
+    """Waits for a window whose picture differs from `last_saved` and then
+    stays the same over two looks, or goes on changing over three (a page at
+    work, such as the progress page); returns (window, rows, settled), or
+    (None, None, False) once no window has been seen for three seconds or at
+    the deadline."""
+    before, gone_since, changes = None, time.monotonic(), 0
+    while time.monotonic() < until:
+        window = top_window()
+        if window is None:
+            if time.monotonic() - gone_since > 3:
+                return None, None, False
+            before, changes = None, 0
+        else:
+            gone_since = time.monotonic()
+            try:
+                rows = window_pixels.capture(window)
+            except subprocess.CalledProcessError:
+                rows = None
+            new = rows is not None and another_page(rows, last_saved)
+            if new and before is not None and window == before[0]:
+                if rows == before[1]:
+                    return window, rows, True
+                changes += 1
+                if changes >= 3:
+                    return window, rows, False
+            else:
+                changes = 0
+            before = (window, rows)
+        time.sleep(POLL)
+    return None, None, False
+
+
+def save_page(rows, out_dir, name):
+    path = os.path.join(out_dir, name + ".png")
+    window_pixels.write_png(rows, path)
+    print("installer-pages: %s" % path, file=sys.stderr)
+    return problems_of(rows, name)
+
+
+def walk(out_dir, label, command, ask_to_cancel):
+    os.makedirs(out_dir, exist_ok=True)
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    problems, saved, number = [], None, 0
+    while number < 30:
+        window, rows, settled = settled_page(saved, time.monotonic() + DEADLINE)
+        if window is None:
+            break
+        number += 1
+        name = "%s-%d" % (label, number)
+        problems += save_page(rows, out_dir, name)
+        saved = rows
+        if not settled:
+            # A page at work moves on by itself.
+            continue
+        if ask_to_cancel:
+            # The first page: Esc asks whether to cancel; that box is the
+            # next picture, and N (No) goes back to the page.
+            ask_to_cancel = False
+            press(window, "Escape")
+            box, box_rows, _ = settled_page(saved, time.monotonic() + DEADLINE)
+            if box is not None and box != window:
+                number += 1
+                problems += save_page(box_rows, out_dir, "%s-%d-cancel" % (label, number))
+                press(box, "n")
+                until = time.monotonic() + DEADLINE
+                while top_window() != window and time.monotonic() < until:
+                    time.sleep(POLL)
+            else:
+                problems.append("%s: Esc brought up no box asking whether to cancel" % name)
+        press(window, "Return")
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        # Wine's launcher may outlive the program's last window; the caller
+        # ends the prefix's processes.
+        process.kill()
+    if number == 0:
+        problems.append("%s: no window within %d s" % (label, DEADLINE))
+    return problems
+
+
+def main():
+    if len(sys.argv) >= 5 and sys.argv[1] == "walk":
+        ask = sys.argv[4] == "--ask-to-cancel"
+        problems = walk(sys.argv[2], sys.argv[3], sys.argv[5 if ask else 4:], ask)
+    elif len(sys.argv) >= 3 and sys.argv[1] == "check":
+        problems = []
+        for path in sys.argv[2:]:
+            problems += problems_of(read_png(path), os.path.basename(path))
+    else:
+        raise SystemExit(__doc__)
+    for problem in problems:
+        print("installer-pages: FAIL: %s" % problem, file=sys.stderr)
+    sys.exit(1 if problems else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
+#include "goldbach/windows/kestrum_application.h"
+#include "tests/kestrum/support/kestrum_driver.h"
+#include "tests/support/gui_test_support.h"
+#include "tests/support/gui_waits.h"
+
+#include <QAbstractSlider>
+#include <QEvent>
+#include <QImage>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+// The main window on a screen where it opens in its scroll area (1024 × 768
+// at 150 %): whatever the screen shows of it after scrolling is what a fresh
+// paint of the whole window shows at the same place, down in the content and
+// back at the top, with the results list's and the photograph's frames whole.
+class ScrolledRepaintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void scrolledViewIsAFreshPaint_data();
+    void scrolledViewIsAFreshPaint();
+
+private:
+    // Scrolls the view one step of `action` and waits until the repaint it
+    // asks for has reached the screen.
+    bool scroll(QAbstractSlider::SliderAction action);
+    // What the screen shows of the window's view, in device pixels.
+    [[nodiscard]] QImage viewOnScreen() const;
+    // The same after a paint of the whole window.
+    [[nodiscard]] QImage freshView() const;
+
+    std::unique_ptr<KestrumDriver> driver_;
+    QScrollArea *area_ = nullptr;
+};
+
+namespace {
+
+// Counts the repaints asked of a window: the UpdateRequest events Qt posts
+// to it for everything it marks to paint or to flush to the screen.
+class RepaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        count += event->type() == QEvent::UpdateRequest ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
+void ScrolledRepaintTest::initTestCase() {
+    kestrum::setUpKestrumApplication(*qApp);
+    driver_ = std::make_unique<KestrumDriver>();
+    area_ = driver_->form1()->findChild<QScrollArea *>();
+    QVERIFY2(area_ != nullptr, "the main window opened without its scroll area on this screen");
+    QVERIFY(area_->verticalScrollBar()->maximum() > 0);
+    // Lines in the results list, whose frame is looked at.
+    driver_->type(QStringLiteral("100"));
+    driver_->click(QStringLiteral("Command1"));
+    // No blinking text cursor in the pictures.
+    QPushButton *button = driver_->button(QStringLiteral("Command2"));
+    button->setFocus(Qt::OtherFocusReason);
+    QVERIFY(waitForFocus(button));
+}
+
+bool ScrolledRepaintTest::scroll(QAbstractSlider::SliderAction action) {
+    QWidget *window = driver_->form1();
+    RepaintCounter counter;
+    window->installEventFilter(&counter);
+    QScrollBar *bar = area_->verticalScrollBar();
+    const int before = bar->value();
+    bar->triggerAction(action);
+    const bool moved = bar->value() != before;
+    const bool repainted =
+        !moved || waitUntil([&counter] { return counter.count > 0; },
+                            QStringLiteral("the repaint after scrolling to %1").arg(bar->value()));
+    window->removeEventFilter(&counter);
+    // The repaint has run once the event that asked for it is handled.
+    QCoreApplication::processEvents();
+    return repainted && waitForWindowSystem(window);
+}
+
+QImage ScrolledRepaintTest::viewOnScreen() const {
+    QWidget *window = driver_->form1();
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = window->devicePixelRatio();
+    const QWidget *view = area_->viewport();
+    const QRect place(view->mapTo(window, QPoint(0, 0)), view->size());
+    // Device pixels whose centres lie in the view.
+    const QPoint first(static_cast<int>(std::ceil(place.left() * ratio - 0.5)),
+                       static_cast<int>(std::ceil(place.top() * ratio - 0.5)));
+    const QPoint last(static_cast<int>(std::ceil((place.right() + 1) * ratio - 0.5)) - 1,
+                      static_cast<int>(std::ceil((place.bottom() + 1) * ratio - 0.5)) - 1);
+    return shown.copy(QRect(first, last));
+}
+
+QImage ScrolledRepaintTest::freshView() const {
+    QWidget *window = driver_->form1();
+    window->repaint();
+    if (!waitForWindowSystem(window)) {
+        return {};
+    }
+    return viewOnScreen();
+}
+
+void ScrolledRepaintTest::scrolledViewIsAFreshPaint_data() {
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("back");
+    QTest::newRow("by the arrows")
+        << int(QAbstractSlider::SliderSingleStepAdd) << int(QAbstractSlider::SliderSingleStepSub);
+    QTest::newRow("by pages") << int(QAbstractSlider::SliderPageStepAdd)
+                              << int(QAbstractSlider::SliderPageStepSub);
+    QTest::newRow("to the end at once")
+        << int(QAbstractSlider::SliderToMaximum) << int(QAbstractSlider::SliderToMinimum);
+}
+
+void ScrolledRepaintTest::scrolledViewIsAFreshPaint() {
+    QFETCH(int, action);
+    QFETCH(int, back);
+    QScrollBar *bar = area_->verticalScrollBar();
+    bar->setValue(0);
+    QVERIFY(waitForWindowSystem(driver_->form1()));
+    const QImage top = freshView();
+    QStringList problems;
+    const auto compare = [&](const QString &where) {
+        const QImage shown = viewOnScreen();
+        const QImage fresh = freshView();
+        if (shown != fresh) {
+            saveScreenshotIfAsked(driver_->form1(),
+                                  QStringLiteral("kestrum_scrolled_%1").arg(bar->value()));
+            problems << QStringLiteral("%1 (view at %2): the screen differs from a fresh paint")
+                            .arg(where)
+                            .arg(bar->value());
+        }
+    };
+    while (bar->value() < bar->maximum() && problems.isEmpty()) {
+        QVERIFY(scroll(static_cast<QAbstractSlider::SliderAction>(action)));
+        compare(QStringLiteral("going down"));
+    }
+    saveScreenshotIfAsked(driver_->form1(), QStringLiteral("kestrum_scrolled_down"));
+    while (bar->value() > 0 && problems.isEmpty()) {
+        QVERIFY(scroll(static_cast<QAbstractSlider::SliderAction>(back)));
+        compare(QStringLiteral("going back up"));
+    }
+    if (problems.isEmpty() && viewOnScreen() != top) {
+        problems << QStringLiteral("back at the top, the view differs from the first one");
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+QTEST_MAIN(ScrolledRepaintTest)
+#include "kestrum_scrolled_repaint_test.moc"
