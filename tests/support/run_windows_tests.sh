@@ -8,8 +8,9 @@
 # <build>/wine-prefix at 100 % (96 dpi), and <build>/wine-prefix-150 and
 # -200 at Windows' 150 % and 200 % scaling (144 and 192 dpi), each with a
 # 1280 × 1024 virtual desktop, and <build>/wine-prefix-<screen> with a desktop
-# of each window-fit screen; then runs every test but those labelled
-# linux_only, and ends the prefixes' Wine processes.
+# of each screen of the window-fit table (<build>/window_fit_screens.txt, which
+# CMake writes from tests/support/window_fit_table.csv); then runs every test
+# but those labelled linux_only, and ends the prefixes' Wine processes.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=$(cd "${1:?usage: $0 <build folder> [jobs] [ctest arguments...]}" && pwd)
@@ -21,7 +22,8 @@ shift $(($# < 2 ? $# : 2))
 prefixes=("$build/wine-prefix" "$build/wine-prefix-150" "$build/wine-prefix-200")
 dpis=(96 144 192)
 desktops=(1280x1024 1280x1024 1280x1024)
-for screen in 1024x768 1366x768 1280x1024 640x480; do
+mapfile -t fit_screens <"$build/window_fit_screens.txt"
+for screen in "${fit_screens[@]}"; do
     prefixes+=("$build/wine-prefix-$screen")
     dpis+=(96)
     desktops+=("$screen")
