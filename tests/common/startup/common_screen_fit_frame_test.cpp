@@ -44,15 +44,19 @@ QRect availableArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// A window of the given size with two entry boxes, the second, near the
-// bottom, focused: a plain window, or a main window with a menu bar whose
-// central widget holds the boxes.
-struct TestWindow {
+// A window of the given full size with two entry boxes, the second, near the
+// bottom, focused, fitted to the screen before it is shown, as the programs
+// fit theirs: a plain window, or a main window with a menu bar whose central
+// widget holds the boxes.
+struct FittedWindow {
     std::unique_ptr<QWidget> window;
     QLineEdit *first = nullptr;
     QLineEdit *second = nullptr;
+    QSize full;
+    // Where the boxes were before the fit.
+    QList<QRect> fullPlaces;
 
-    TestWindow(bool mainWindow, QSize size) {
+    FittedWindow(bool mainWindow, QSize size) : full(size) {
         QWidget *content = nullptr;
         if (mainWindow) {
             auto *main = new QMainWindow;
@@ -74,6 +78,8 @@ struct TestWindow {
             // The menu bar takes its place above the central widget.
             layout->activate();
         }
+        fullPlaces = places();
+        fitWindowToScreen(window.get(), WindowGrowth::UpToFullSize);
     }
 
     QScrollArea *scrollArea() const { return window->findChild<QScrollArea *>(); }
@@ -84,10 +90,9 @@ struct TestWindow {
                 QRect(second->mapTo(window.get(), QPoint(0, 0)), second->size())};
     }
 
-    bool show() {
-        window->show();
-        return makeWindowActive(window.get());
-    }
+    // Shows the window until it is active, and what
+    // fittedToRealFrameProblems() finds then.
+    QStringList showAndCheck() const;
 };
 
 // Shows a small window until the window manager has framed it, and returns
@@ -109,7 +114,8 @@ QMargins frameOfAFramedWindow(QWidget &probe) {
 // scrolls exactly when its full size and that frame do not fit the available
 // area; where it fits it has its full size, its boxes at their places and the
 // focus where it was, and its frame inside the area.
-QStringList fittedToRealFrameProblems(const TestWindow &w, QSize full, const QList<QRect> &places) {
+QStringList fittedToRealFrameProblems(const FittedWindow &w) {
+    const QSize full = w.full;
     const QRect available = availableArea();
     const QMargins frame = frameOf(w.window.get());
     const bool fits = full.width() + frame.left() + frame.right() <= available.width() &&
@@ -133,7 +139,7 @@ QStringList fittedToRealFrameProblems(const TestWindow &w, QSize full, const QLi
                         .arg(full.width())
                         .arg(full.height());
     }
-    if (w.places() != places) {
+    if (w.places() != w.fullPlaces) {
         problems << QStringLiteral("the boxes moved");
     }
     if (QApplication::focusWidget() != w.second) {
@@ -143,6 +149,14 @@ QStringList fittedToRealFrameProblems(const TestWindow &w, QSize full, const QLi
         problems << QStringLiteral("the frame is not inside the available area");
     }
     return problems;
+}
+
+QStringList FittedWindow::showAndCheck() const {
+    window->show();
+    if (!makeWindowActive(window.get())) {
+        return {QStringLiteral("the window did not become active")};
+    }
+    return fittedToRealFrameProblems(*this);
 }
 
 } // namespace
@@ -179,16 +193,13 @@ void ScreenFitFrameTest::keepsRoomForAFrameNotKnownYet() {
     QFETCH(bool, mainWindow);
     const QRect available = availableArea();
     const QSize full(300, available.height() - 20);
-    TestWindow w(mainWindow, full);
-    const QList<QRect> places = w.places();
-    fitWindowToScreen(w.window.get(), WindowGrowth::UpToFullSize);
+    const FittedWindow w(mainWindow, full);
 
     QVERIFY2(w.scrollArea() != nullptr, "fitted without room for a frame");
     QCOMPARE(w.window->height(), available.height() - kReservedHeight);
     QVERIFY(w.window->width() <= available.width() - kReservedWidth);
 
-    QVERIFY(w.show());
-    const QStringList problems = fittedToRealFrameProblems(w, full, places);
+    const QStringList problems = w.showAndCheck();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
@@ -211,9 +222,7 @@ void ScreenFitFrameTest::takesTheFrameOfAnotherFramedWindow() {
              "the window manager's frame is as high as the reserve: the two cannot be told apart");
     const QRect available = availableArea();
     const QSize full(300, available.height() - std::min(frameHeight, kReservedHeight));
-    TestWindow w(mainWindow, full);
-    const QList<QRect> places = w.places();
-    fitWindowToScreen(w.window.get(), WindowGrowth::UpToFullSize);
+    const FittedWindow w(mainWindow, full);
 
     const bool fitsInFrame = full.height() + frameHeight <= available.height();
     QVERIFY2((w.scrollArea() == nullptr) == fitsInFrame,
@@ -222,8 +231,7 @@ void ScreenFitFrameTest::takesTheFrameOfAnotherFramedWindow() {
                             .arg(frame.top())
                             .arg(frame.bottom())));
 
-    QVERIFY(w.show());
-    const QStringList problems = fittedToRealFrameProblems(w, full, places);
+    const QStringList problems = w.showAndCheck();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
@@ -248,13 +256,10 @@ void ScreenFitFrameTest::leavesItsScrollAreaForTheRealFrame() {
     QVERIFY2(frameHeight < kReservedHeight,
              "the window manager's frame is no lower than the reserve: nothing to leave");
     const QSize full(300, availableArea().height() - frameHeight);
-    TestWindow w(mainWindow, full);
-    const QList<QRect> places = w.places();
-    fitWindowToScreen(w.window.get(), WindowGrowth::UpToFullSize);
+    const FittedWindow w(mainWindow, full);
     QVERIFY2(w.scrollArea() != nullptr, "fitted without room for a frame");
 
-    QVERIFY(w.show());
-    const QStringList problems = fittedToRealFrameProblems(w, full, places);
+    const QStringList problems = w.showAndCheck();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     QVERIFY2(w.scrollArea() == nullptr, "framed higher than the first window: still scrolls");
 }
