@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, and
-# runs every test through ctest; the GUI tests run in a private Xvfb server.
+# runs every test through ctest; each GUI test starts an Xvfb server of its
+# own, so ctest runs them side by side.
 # Then builds everything again with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leak checks on) and runs the whole suite a
 # second time, the fuzz targets included.
@@ -15,9 +16,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 mode=${1:-full}
 jobs=$(nproc)
 
+# Without the desktop's display: no test may reach it.
 run_tests() {
-    xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" \
-        ctest --test-dir "$1" --output-on-failure -j"$jobs"
+    env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "$1" --output-on-failure -j"$jobs"
 }
 
 if [ "$mode" = windows ]; then

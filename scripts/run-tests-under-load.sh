@@ -6,9 +6,10 @@
 #   scripts/run-tests-under-load.sh [runs] [cpus] [ctest arguments...]
 #
 #   runs   how many runs in a row (default 5)
-#   cpus   a CPU list for taskset, such as 0,1: the suite and its X server run
-#          on those CPUs only, with one busy loop on each of them; without it
-#          the suite runs unpinned with one busy loop on every core
+#   cpus   a CPU list for taskset, such as 0,1: the suite and its X servers
+#          (one for each GUI test) run on those CPUs only, with one busy loop
+#          on each of them; without it the suite runs unpinned with one busy
+#          loop on every core
 #   ctest arguments, such as -R kestrum_random, pick tests of the suite
 #
 # The tests run from the GCC build in build/ (BUILD_DIR overrides it), built
@@ -94,7 +95,6 @@ for run in $(seq 1 "$runs"); do
     start=$(date +%s)
     # In the background and waited for, so that Ctrl+C reaches the traps at once.
     timeout --kill-after=60 "$run_timeout" "${pin[@]}" \
-        xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" \
         ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@" >"$log" 2>&1 &
     suite_pid=$!
     status=0

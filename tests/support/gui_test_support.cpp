@@ -84,6 +84,22 @@ std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fal
     return seed;
 }
 
+std::optional<TestRunPart> partOfTestRun() {
+    const QString index = qEnvironmentVariable("GUI_TEST_PART");
+    const QString count = qEnvironmentVariable("GUI_TEST_PARTS");
+    if (index.isEmpty() && count.isEmpty()) {
+        return TestRunPart{};
+    }
+    bool indexRead = false;
+    bool countRead = false;
+    const TestRunPart part{index.toInt(&indexRead), count.toInt(&countRead)};
+    if (!indexRead || !countRead || part.index < 1 || part.index > part.count) {
+        return std::nullopt;
+    }
+    qInfo("part %d of %d", part.index, part.count);
+    return part;
+}
+
 double scaleFactorOfTestRun() {
     if (const QString percent = qEnvironmentVariable("SCALE_PERCENT_OF_RUN"); !percent.isEmpty()) {
         return percent.toDouble() / 100;

@@ -49,6 +49,16 @@ void sendCloseFromTitleBar(QWidget *window);
 // messages of failed waits (noteRandomRunSeed).
 std::optional<std::uint32_t> seedOfRandomRun(const char *name, std::uint32_t fallback);
 
+// Which share of a long test this run does: part `index` (from 1) of `count`,
+// as add_gui_test's PARTS gives each of its runs (GUI_TEST_PART and
+// GUI_TEST_PARTS); the whole test, part 1 of 1, when neither is set. Nothing
+// when they are set but name no such part.
+struct TestRunPart {
+    int index = 1;
+    int count = 1;
+};
+std::optional<TestRunPart> partOfTestRun();
+
 // The scale factor the test run gives the screen, as ctest names it apart
 // from what Qt reads (SCALE_PERCENT_OF_RUN, in percent), so that a factor that
 // failed to reach Qt shows; else QT_SCALE_FACTOR, else 1.

@@ -6,25 +6,19 @@
 set -eu
 size=$1
 shift
-number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$number_file" 2>/dev/null &
+dir=$(mktemp -d)
+server=
+trap '[ -z "$server" ] || kill "$server" 2>/dev/null || true; rm -rf "$dir"' EXIT
+# Xvfb writes its display number into the pipe once it takes clients: read
+# as soon as it comes, or nothing if Xvfb ends first.
+mkfifo "$dir/display"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$dir/display" 2>/dev/null &
 server=$!
-trap 'kill "$server" 2>/dev/null || true; rm -f "$number_file"' EXIT
-# Waits up to 60 s for the command "$2..." to succeed; $1 names what it waits for.
-wait_for() {
-    what=$1
-    shift
-    tries=0
-    until "$@"; do
-        tries=$((tries + 1))
-        if [ "$tries" -gt 600 ] || ! kill -0 "$server" 2>/dev/null; then
-            echo "run_on_screen.sh: $what within 60 s" >&2
-            exit 1
-        fi
-        sleep 0.1
-    done
-}
-wait_for "Xvfb with a ${size} screen did not start" test -s "$number_file"
-DISPLAY=":$(head -n 1 "$number_file")"
+number=$(timeout 60 head -n 1 "$dir/display" || true)
+if [ -z "$number" ]; then
+    echo "run_on_screen.sh: Xvfb with a ${size} screen ended or did not start within 60 s" >&2
+    exit 1
+fi
+DISPLAY=":$number"
 export DISPLAY
 "$@"

@@ -8,7 +8,9 @@
 # <build>/wine-prefix at 100 % (96 dpi), and <build>/wine-prefix-125, -150,
 # -175 and -200 at Windows' 125, 150, 175 and 200 % scaling (120, 144, 168
 # and 192 dpi), each with a 1280 × 1024 virtual desktop, and
-# <build>/wine-prefix-<screen> with a desktop of each window-fit screen; then runs every test but those labelled
+# <build>/wine-prefix-<screen> with a desktop of each screen of the window-fit
+# table (<build>/window_fit_screens.txt, which CMake writes from
+# tests/support/window_fit_table.csv); then runs every test but those labelled
 # linux_only, and ends the prefixes' Wine processes.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -27,7 +29,8 @@ desktops=(1280x1024 1280x1024 1280x1024 1280x1024 1280x1024)
 prefixes+=("$build/wine-prefix-1024x768-150")
 dpis+=(144)
 desktops+=(1024x768)
-for screen in 1024x768 1366x768 1280x1024 640x480; do
+mapfile -t fit_screens <"$build/window_fit_screens.txt"
+for screen in "${fit_screens[@]}"; do
     prefixes+=("$build/wine-prefix-$screen")
     dpis+=(96)
     desktops+=("$screen")

@@ -2,9 +2,11 @@
 # Runs a program under the window manager openbox, with its stock settings, on
 # the X server in $DISPLAY (one of its own: run_on_screen.sh), as on a desktop:
 # under_window_manager.sh <program> [arguments...]
-# The program starts once openbox has taken the screen (it has set
-# _NET_SUPPORTING_WM_CHECK on the root window), and learns of it from
-# TEST_WINDOW_MANAGER=openbox.
+# The program starts once openbox has taken the screen and finished starting
+# up: it has set _NET_SUPPORTING_WM_CHECK on the root window first, then the
+# desktops and the work area, and last the list of the windows it manages
+# (_NET_CLIENT_LIST). A window mapped before then could meet openbox half set
+# up. The program learns of the window manager from TEST_WINDOW_MANAGER=openbox.
 set -eu
 dir=$(mktemp -d)
 spy=
@@ -19,8 +21,8 @@ spy=$!
 # An empty settings folder of its own: no user's openbox settings apply.
 XDG_CONFIG_HOME="$dir/config" openbox --sm-disable 2>"$dir/openbox.log" &
 wm=$!
-if ! timeout 60 grep -q -m 1 '^_NET_SUPPORTING_WM_CHECK(WINDOW): window id' <"$dir/wm_check"; then
-    echo "under_window_manager.sh: openbox did not take the screen within 60 s" >&2
+if ! timeout 60 grep -q -m 1 '^_NET_CLIENT_LIST(WINDOW)' <"$dir/wm_check"; then
+    echo "under_window_manager.sh: openbox did not take the screen and start up within 60 s" >&2
     cat "$dir/openbox.log" >&2
     exit 1
 fi

@@ -129,43 +129,39 @@ void saveFitPictureIfAsked(QWidget *window, const QString &name) {
     saveScreenshotIfAsked(window, name + u'_' + screenDescription());
 }
 
-void addRowsFromReadme(const std::vector<TableColumn> &columns) {
+void addRowsFromFitTable(const std::vector<TableColumn> &columns) {
     QTest::addColumn<QString>("window");
     QTest::addColumn<FitOutcome>("outcome");
     const auto fault = [](const QString &what) {
         QTest::newRow(qPrintable(what)) << QString() << FitOutcome::Fits;
     };
-    QFile readme(QStringLiteral(README_PATH));
-    if (!readme.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return fault(QStringLiteral("no README at %1").arg(readme.fileName()));
+    QFile table(QStringLiteral(WINDOW_FIT_TABLE_PATH));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return fault(QStringLiteral("no window-fit table at %1").arg(table.fileName()));
     }
-    // "1024x768" is written "1024 × 768" there.
-    const QString screen =
-        qEnvironmentVariable("WINDOW_FIT_SCREEN").replace(u'x', QStringLiteral(" × "));
+    const QString screen = qEnvironmentVariable("WINDOW_FIT_SCREEN");
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
     QStringList header;
-    const QStringList lines = QString::fromUtf8(readme.readAll()).split(u'\n');
+    const QStringList lines = QString::fromUtf8(table.readAll()).split(u'\n');
     for (const QString &line : lines) {
-        QStringList cells = line.split(u'|');
-        if (cells.size() < 3) {
+        // Comments start with "#"; the first other line is the header.
+        if (line.trimmed().isEmpty() || line.startsWith(u'#')) {
             continue;
         }
-        // The text before the first bar and after the last one.
-        cells = cells.mid(1, cells.size() - 2);
+        QStringList cells = line.split(u',');
         for (QString &cell : cells) {
             cell = cell.trimmed();
         }
-        if (cells.size() > 2 && cells[0] == QLatin1String("screen") &&
-            cells[1] == QLatin1String("scale")) {
+        if (header.isEmpty()) {
             header = cells;
-        } else if (!header.isEmpty() && cells.size() == header.size() && cells[0] == screen &&
-                   cells[1] == scale) {
+        } else if (cells.size() == header.size() && cells[0] == screen && cells[1] == scale) {
             for (const TableColumn &column : columns) {
                 const qsizetype at = header.indexOf(QString::fromUtf8(column.header));
                 const QString word = at < 0 ? QString() : cells[at];
                 if (word != QLatin1String("fits") && word != QLatin1String("scrolls")) {
-                    return fault(QStringLiteral("the README's table has \"%1\" for %2 at %3 on %4")
-                                     .arg(word, QString::fromUtf8(column.header), scale, screen));
+                    return fault(
+                        QStringLiteral("the window-fit table has \"%1\" for %2 at %3 on %4")
+                            .arg(word, QString::fromUtf8(column.header), scale, screen));
                 }
                 QTest::newRow(column.header)
                     << QString::fromLatin1(column.objectName)
@@ -174,7 +170,7 @@ void addRowsFromReadme(const std::vector<TableColumn> &columns) {
             return;
         }
     }
-    fault(QStringLiteral("the README's table has no line for %1 at %2").arg(screen, scale));
+    fault(QStringLiteral("the window-fit table has no line for %1 at %2").arg(screen, scale));
 }
 
 QStringList outcomeProblems(QWidget *window, FitOutcome expected) {

@@ -23,20 +23,20 @@ void saveFitPictureIfAsked(QWidget *window, const QString &name);
 enum class FitOutcome { Fits, Scrolls };
 Q_DECLARE_METATYPE(FitOutcome)
 
-// A window as the README's table of outcomes names it in its header.
+// A window as the window-fit table (window_fit_table.csv) names it in its
+// header.
 struct TableColumn {
     const char *header;     // e.g. "main window"
     const char *objectName; // e.g. "Form1"
 };
 
-// Reads the README's table of outcomes ("| screen | scale | main window |
-// ...") and adds one Qt Test row per window of `columns`, named after its
-// header, for the screen and scale factor the test runs on, with the columns
-// "window" (the object name) and "outcome" (FitOutcome). Where the table
-// lacks the screen or a window, or holds another word than "fits" or
-// "scrolls", one row named after the fault has an empty window, for the test
-// to fail on.
-void addRowsFromReadme(const std::vector<TableColumn> &columns);
+// Reads the window-fit table ("screen,scale,main window,...") and adds one Qt
+// Test row per window of `columns`, named after its header, for the screen and
+// scale factor the test runs on, with the columns "window" (the object name)
+// and "outcome" (FitOutcome). Where the table lacks the screen or a window, or
+// holds another word than "fits" or "scrolls", one row named after the fault
+// has an empty window, for the test to fail on.
+void addRowsFromFitTable(const std::vector<TableColumn> &columns);
 
 // A window that fits has no scroll area; one that scrolls has one, and shows
 // a scroll bar only across an axis on which the frame reaches the far edge of

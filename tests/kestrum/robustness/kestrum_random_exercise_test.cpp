@@ -6,8 +6,11 @@
 // arithmetic is checked by the rules' tests, the longest listings' line by
 // line in kestrum_large_listing_lines_test).
 //
-// The seed is KESTRUM_RANDOM_SEED when it is set; a failure names the seed and
-// the step, and the same seed replays the same run.
+// ctest runs it in parts side by side (PARTS in CMakeLists.txt): part k of n
+// takes kActions / n actions from the seed kDefaultSeed + k - 1, and the whole
+// run, by hand, all of them from kDefaultSeed. The seed is KESTRUM_RANDOM_SEED
+// when it is set; a failure names the seed and the step, and the same seed
+// replays the same run in the same part.
 
 #include "goldbach/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
@@ -258,18 +261,23 @@ private slots:
 };
 
 void RandomExerciseTest::randomRunKeepsEveryRule() {
-    const std::optional<std::uint32_t> given = seedOfRandomRun("KESTRUM_RANDOM_SEED", kDefaultSeed);
+    const std::optional<TestRunPart> part = partOfTestRun();
+    QVERIFY2(part, "GUI_TEST_PART and GUI_TEST_PARTS name no part k of n");
+    const std::optional<std::uint32_t> given =
+        seedOfRandomRun("KESTRUM_RANDOM_SEED", kDefaultSeed + part->index - 1);
     QVERIFY2(given, "KESTRUM_RANDOM_SEED is not a whole number from 0 to 4294967295");
     const std::uint32_t seed = *given;
+    const int actions = kActions / part->count;
     KestrumDriver window;
     RandomRun run(window, seed);
-    for (int step = 1; step <= kActions; ++step) {
+    for (int step = 1; step <= actions; ++step) {
         noteRandomRunStep(step);
         const QString problem = run.step();
         QVERIFY2(problem.isEmpty(),
-                 qPrintable(QStringLiteral("seed %1 (KESTRUM_RANDOM_SEED), step %2, %3")
+                 qPrintable(QStringLiteral("seed %1 (KESTRUM_RANDOM_SEED), step %2 of %3, %4")
                                 .arg(seed)
                                 .arg(step)
+                                .arg(actions)
                                 .arg(problem)));
     }
 }

@@ -1,6 +1,6 @@
-// Kestrum's three windows on the screen the test runs on (see CMakeLists.txt
+// Kestrum's three windows on the screen the test runs on (see window_fit_table.csv
 // for the screen sizes and scale factors): each fits or scrolls as the
-// README's table says, and lies inside the available area, as large as it
+// window-fit table says, and lies inside the available area, as large as it
 // allows; a window that scrolls shows a scroll bar only where a larger one
 // would too, with every control at its place and reached and shown whole by
 // Tab; one that fits stays fixed in size.
@@ -103,13 +103,13 @@ QSize KestrumWindowFitTest::fullClientSize(QWidget *shown, const WindowCase &c) 
 }
 
 void KestrumWindowFitTest::windowFitsItsScreen_data() {
-    addRowsFromReadme({{"main window", "Form1"}, {"Help", "Form3"}, {"About", "Form2"}});
+    addRowsFromFitTable({{"main window", "Form1"}, {"Help", "Form3"}, {"About", "Form2"}});
 }
 
 void KestrumWindowFitTest::windowFitsItsScreen() {
     QFETCH(QString, window);
     QFETCH(FitOutcome, outcome);
-    QVERIFY2(!window.isEmpty(), "no outcome from the README's table");
+    QVERIFY2(!window.isEmpty(), "no outcome from the window-fit table");
     const WindowCase &c = windowCase(window);
     QWidget *shown = open(window);
     QVERIFY(shown != nullptr);

@@ -1,5 +1,5 @@
-// Parabix's window on the screen the test runs on (see CMakeLists.txt for the
-// screen sizes and scale factors): it fits or scrolls as the README's table
+// Parabix's window on the screen the test runs on (see window_fit_table.csv for the
+// screen sizes and scale factors): it fits or scrolls as the window-fit table
 // says, and lies inside the available area, as large as it allows; when it
 // scrolls it shows a scroll bar only where a larger window would too, with
 // every control at its place and reached and shown whole by Tab, and it can be
@@ -29,13 +29,13 @@ private slots:
 };
 
 void ParabixWindowFitTest::windowFitsItsScreen_data() {
-    addRowsFromReadme({{"Parabix", "Form1"}});
+    addRowsFromFitTable({{"Parabix", "Form1"}});
 }
 
 void ParabixWindowFitTest::windowFitsItsScreen() {
     QFETCH(FitOutcome, outcome);
     QFETCH(QString, window);
-    QVERIFY2(!window.isEmpty(), "no outcome from the README's table");
+    QVERIFY2(!window.isEmpty(), "no outcome from the window-fit table");
     ParabixDriver driver;
     QWidget *form = &driver.form();
     saveFitPictureIfAsked(form, QStringLiteral("fit_parabix_form1"));

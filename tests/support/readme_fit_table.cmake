@@ -1,0 +1,81 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
+# The README's copy of the window-fit table, made from window_fit_table.csv:
+#   cmake -DREADME=<README.md> [-DCHECK=ON] [-DTABLE=<file>] -P readme_fit_table.cmake
+# writes it into the README between the lines
+#   <!-- window-fit table: ... -->  and  <!-- end of window-fit table -->
+# or, with CHECK=ON, fails unless the README holds it there as it would be
+# written. The README shows the screen, the scale and the windows' outcomes
+# ("1024 × 768" for 1024x768); the table's other columns say how the tests run.
+
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/window_fit_table.cmake)
+if(NOT DEFINED TABLE)
+    set(TABLE ${CMAKE_CURRENT_LIST_DIR}/window_fit_table.csv)
+endif()
+if(NOT DEFINED README)
+    message(FATAL_ERROR "name the README: -DREADME=<file>")
+endif()
+
+read_window_fit_table(${TABLE} header rows)
+set(shown_columns "")
+set(index 0)
+foreach(cell IN LISTS header)
+    if(NOT cell STREQUAL "also under Openbox")
+        list(APPEND shown_columns ${index})
+    endif()
+    math(EXPR index "${index} + 1")
+endforeach()
+
+# One line of the Markdown table from the cells of a row of the file.
+function(markdown_line cells out)
+    set(line "|")
+    foreach(index IN LISTS shown_columns)
+        list(GET cells ${index} cell)
+        if(index EQUAL 0)
+            string(REPLACE "x" " × " cell "${cell}")
+        endif()
+        string(APPEND line " ${cell} |")
+    endforeach()
+    set(${out} "${line}" PARENT_SCOPE)
+endfunction()
+
+markdown_line("${header}" table)
+string(APPEND table "\n|")
+foreach(index IN LISTS shown_columns)
+    string(APPEND table "---|")
+endforeach()
+foreach(row IN LISTS rows)
+    string(REPLACE "," ";" cells "${row}")
+    markdown_line("${cells}" line)
+    string(APPEND table "\n${line}")
+endforeach()
+
+set(begin_marker "<!-- window-fit table: written from tests/support/window_fit_table.csv by tests/support/readme_fit_table.cmake; change it there -->")
+set(end_marker "<!-- end of window-fit table -->")
+file(READ ${README} readme)
+string(FIND "${readme}" "${begin_marker}\n" begin)
+string(FIND "${readme}" "\n${end_marker}" end)
+if(begin EQUAL -1 OR end EQUAL -1 OR end LESS begin)
+    message(FATAL_ERROR "${README} has no lines\n  ${begin_marker}\nand\n  ${end_marker}\n"
+                        "around its window-fit table")
+endif()
+string(LENGTH "${begin_marker}\n" marker_length)
+math(EXPR from "${begin} + ${marker_length}")
+math(EXPR length "${end} - ${from}")
+string(SUBSTRING "${readme}" ${from} ${length} quoted)
+
+if(CHECK)
+    if(NOT quoted STREQUAL table)
+        message(FATAL_ERROR "The README's window-fit table is not that of ${TABLE}.\n"
+                            "The README has:\n${quoted}\n${TABLE} makes:\n${table}\n"
+                            "Write it into the README with\n"
+                            "  cmake -DREADME=${README} -P ${CMAKE_CURRENT_LIST_FILE}")
+    endif()
+    message(STATUS "The README's window-fit table is that of ${TABLE}.")
+    return()
+endif()
+string(SUBSTRING "${readme}" 0 ${from} before)
+string(SUBSTRING "${readme}" ${end} -1 after)
+file(WRITE ${README} "${before}${table}${after}")
