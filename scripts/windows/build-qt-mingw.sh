@@ -2,8 +2,9 @@
 # Builds the Qt modules the programs and their tests need (Core, Gui, Widgets,
 # Test, the windows platform plugin, the windowsvista style, the JPEG and ICO
 # image plugins) for 64-bit Windows with Debian's MinGW-w64, from Debian's own
-# qt6-base source of exactly the host Qt's version, and prints the install
-# prefix as the last line of its standard output:
+# qt6-base source of exactly the host Qt's version, as a unity build
+# (scripts/windows/qt_unity_build.cmake: it takes about half the time), and
+# prints the install prefix as the last line of its standard output:
 #
 #   prefix=$(scripts/windows/build-qt-mingw.sh | tail -n1)
 #   scripts/windows/build-qt-mingw.sh -j 2      # at most 2 compile jobs
@@ -11,9 +12,9 @@
 #
 # The result is kept in a cache outside the clone,
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/kestrum-parabix/qt6-mingw/<version>-<key>/
-# where <key> is a short hash of the configure options, the toolchain file and
-# the compiler's version: a cache of another Qt version or other options is
-# never used. A build is made in a temporary folder and renamed into place
+# where <key> is a short hash of the configure options, the toolchain file, the
+# unity build's file and the compiler's version: a cache of another Qt version
+# or other options is never used. A build is made in a temporary folder and renamed into place
 # only when it is complete (with a file .complete in it), so a build that stops
 # half-way leaves nothing a later run would take for a finished one.
 # Messages and the build's log go to standard error.
@@ -113,10 +114,11 @@ options=(
     -DFEATURE_directwrite3=OFF
 )
 toolchain=$repo/cmake/mingw-w64-x86_64.cmake
+unity=$here/qt_unity_build.cmake
 compiler=$("$cxx" --version | head -n1)
 key=$({
     printf '%s\n' "$source_package $source_version" "${options[@]}" "$compiler"
-    cat "$toolchain"
+    cat "$toolchain" "$unity"
 } | sha256sum | cut -c1-12)
 prefix=$cache/$qt_version-$key
 
@@ -201,6 +203,7 @@ fi
 say "configuring (log: $log)"
 cmake -S "$work/src" -B "$work/build" "${options[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain_copy" \
+    -DCMAKE_PROJECT_INCLUDE="$unity" \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
     -DCMAKE_INSTALL_PREFIX="$prefix" >>"$log" 2>&1 ||
