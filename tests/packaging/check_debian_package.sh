@@ -170,8 +170,8 @@ echo "lintian --pedantic:"
 status=0
 lintian --pedantic --display-info "$deb" >"$scratch/lintian.log" 2>&1 || status=$?
 cat "$scratch/lintian.log"
-# 1: tags at the level that fails (errors); 2 and above: lintian did not run through.
-[ "$status" -le 1 ] || fail "lintian ended with status $status"
+# 1: lintian did not run through; 2: it found errors (its --fail-on default).
+[ "$status" -ne 1 ] || fail "lintian did not run through"
 ! grep -qE '^[EW]: ' "$scratch/lintian.log" || fail "lintian reports errors or warnings"
 for tag in $(sed -nE 's/^[IPX]: [^ ]+: ([^ ]+).*/\1/p' "$scratch/lintian.log" | sort -u); do
     grep -qF "\`$tag\`" "$readme" || fail "lintian's $tag is not listed in $readme"
