@@ -10,11 +10,13 @@
 #   project_fuzz_coverage  INTERFACE target: with BUILD_FUZZERS, libFuzzer's
 #                          coverage feedback; every plain library carries it, so
 #                          the code under fuzzing guides the fuzzers.
+#   project_hardening      INTERFACE target: Debian's hardening flags
+#                          (DEBIAN_BUILD_FLAGS, cmake/DebianBuildFlags.cmake).
 #
 #   link_project_options(<target>)
-#       Links project_warnings and project_sanitizers and puts the source root
-#       and the build root on the include path (for tests, fuzzers and
-#       benchmarks, which their folders' own helpers make).
+#       Links project_warnings, project_sanitizers and project_hardening and
+#       puts the source root and the build root on the include path (for
+#       tests, fuzzers and benchmarks, which their folders' own helpers make).
 #   add_plain_library(<name> SOURCES <files...> [LIBS <targets...>])
 #       A static library of plain C++: no moc, uic or rcc, and the configure
 #       step fails if it links Qt, directly or through LIBS.
@@ -22,8 +24,8 @@
 #       A static library that uses Qt (moc and uic as the project sets them up).
 #   add_program(<name> SOURCES <files...> LIBS <targets...>)
 #       A Qt GUI program (WIN32 on Windows), installed to the binary folder
-#       (on Windows to the top folder, its DLLs in RUNTIME_DEPENDENCY_SET
-#       windows_runtime).
+#       without a run-time search path (on Windows to the top folder, its
+#       DLLs in RUNTIME_DEPENDENCY_SET windows_runtime).
 #
 # Headers are included by their path from the source root
 # ("goldbach/windows/form1.h"), generated ones by their path from the build
@@ -65,6 +67,8 @@ if(SANITIZERS)
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/leak_suppressions.txt")
 endif()
 
+include(DebianBuildFlags)
+
 # The instrumented code needs the coverage callbacks wherever it is linked, in
 # the programs and tests as well as in the fuzzers: hence the link option.
 add_library(project_fuzz_coverage INTERFACE)
@@ -74,7 +78,7 @@ if(BUILD_FUZZERS)
 endif()
 
 function(link_project_options target)
-    target_link_libraries(${target} PRIVATE project_warnings project_sanitizers)
+    target_link_libraries(${target} PRIVATE project_warnings project_sanitizers project_hardening)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
 endfunction()
 
@@ -107,6 +111,9 @@ function(add_program name)
         # it imports, which packaging/windows/ installs from this set.
         install(TARGETS ${name} RUNTIME_DEPENDENCY_SET windows_runtime RUNTIME DESTINATION .)
     else()
+        # The programs link only the system's libraries: no RUNPATH (Qt's
+        # project setup would give them $ORIGIN and $ORIGIN/../lib).
+        set_target_properties(${name} PROPERTIES INSTALL_RPATH "")
         install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     endif()
 endfunction()
