@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 # Installs what is missing, builds, and starts a program:
 #   ./run.sh            Kestrum (the Goldbach demonstrator)
 #   ./run.sh Parabix    the quadratic plotter

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 # Installs what is missing, builds everything with warnings as errors, and
 # runs every test through ctest; each GUI test starts an Xvfb server of its
 # own, so ctest runs them side by side.

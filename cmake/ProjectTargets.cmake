@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 # How the targets of this project are made. Every target of ours is made with
 # one of these helpers, or links the project's options itself through
 # link_project_options(); the configure step fails when one does not.

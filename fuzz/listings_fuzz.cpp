@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Reads arbitrary bytes as an entry box's text, as the main window does, and
 // holds the program's prime test and both listings against the rules' own
 // loops, run literally, for every value up to 5,000 in magnitude: the same

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Reads arbitrary bytes as an entry box's text and checks what must hold for
 // every text: the reading never gives NaN, a character that cannot continue a
 // number changes nothing, and texts of plain ASCII number characters read

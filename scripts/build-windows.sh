@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 # Builds both programs for 64-bit Windows and packs them, in build-windows/:
 #   <name>-<version>-win64.zip        unzip and double-click Kestrum.exe or Parabix.exe
 #   <name>-<version>-win64-setup.exe  installer (NSIS) with Start-menu shortcuts

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 # Runs the whole test suite several times in a row while every core it runs on
 # is kept busy, the way a shared CI machine is, and reports each run as passed,
 # failed or hung, with the output of the tests that failed.

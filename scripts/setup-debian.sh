@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 # Installs the Debian packages that are missing for the given purpose:
 #   scripts/setup-debian.sh run    build and start the programs
 #   scripts/setup-debian.sh test   also run the tests

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 #include "bench/goldbach_rules/kept_lines.h"
 
 // The listings as the program runs them, up to the input limit.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // How long the main window takes to show the largest listing it accepts:
 // "验证1" with 16777216, whose 564,162 lines all go into the results list,
 // against the floor of a plain program that sieves and formats the same lines

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // What a press of "函数图象" costs, and what a repaint of the surface costs
 // after one curve and after 200 piled-up curves. Runs without a display:
 // QT_QPA_PLATFORM defaults to offscreen here.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 #pragma once
 
 // True when no whole number i with 2 <= i <= x / 2 divides x rounded to a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Draws the photograph of Kestrum's main window: a person working at a desk in
 // front of shelves of books, lit by a desk lamp, as a 270 x 168 greyscale JPEG.
 //

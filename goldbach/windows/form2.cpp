@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 #include "goldbach/windows/form2.h"
 #include "common/startup/screen_fit.h"
 #include "goldbach/windows/fractional_font_sizes.h"

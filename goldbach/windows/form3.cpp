@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 #include "goldbach/windows/form3.h"
 #include "common/startup/screen_fit.h"
 #include "goldbach/windows/help_about_texts.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 """Draws the window icon shared by Kestrum and Parabix and writes it out.
 
 The icon is a small window: a title bar, a white client area with "1+2" in

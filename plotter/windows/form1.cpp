@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 #include "plotter/windows/form1.h"
 #include "common/number_reading/text_to_number.h"
 #include "common/startup/screen_fit.h"

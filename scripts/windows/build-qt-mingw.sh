@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 # Builds the Qt modules the programs and their tests need (Core, Gui, Widgets,
 # Test, the windows platform plugin, the windowsvista style, the JPEG and ICO
 # image plugins) for 64-bit Windows with Debian's MinGW-w64, from Debian's own

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 # Screenshots of both programs under Wine, from the zip, on a Wine virtual
 # desktop (so the windows have Wine's frames and title bars) at 100 % and at
 # 200 % Windows scaling (LogPixels 96 and 192):

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 # Runs the Windows deliverables under Wine as a user would, from outside:
 #
 #   scripts/windows/smoke-test.sh [build-windows-folder]

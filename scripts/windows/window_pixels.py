@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 """Looks at an X window's pixels, for checks of programs seen from outside:
 
     window_pixels.py png <window-id|root> <out.png>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 # Makes a fresh Wine prefix for running the Windows build:
 #
 #   scripts/windows/wine-prefix.sh [options] <prefix-dir> [NAME=VALUE ...]

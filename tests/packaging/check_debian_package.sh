@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 # Builds the Debian package from a build folder with CPack and checks its
 # control fields and contents: both programs, their desktop entries, icons,
 # metainfo and manual pages where the desktop and man look for them, the

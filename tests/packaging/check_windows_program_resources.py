@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 """Checks the resources linked into a built Windows program or setup:
 
     check_windows_program_resources.py <program.exe> <name> <version>

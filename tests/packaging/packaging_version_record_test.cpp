@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Each program's Windows resources, compiled from its .rc file with the MinGW
 // resource compiler: the version record (version 1.00, Chinese (Simplified),
 // the program's own internal and file name) and the window icon.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // The waits and requests of gui_waits.h and gui_test_support.h that need the
 // window system, on Qt's windows platform (the X server's are in
 // gui_waits.cpp and gui_test_support.cpp).

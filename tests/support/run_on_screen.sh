@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 # Runs a program on an X server of its own whose screen has the given size, at
 # 96 dpi: run_on_screen.sh <width>x<height> <program> [arguments...]
 # Xvfb chooses a free display number itself, so several can start at once.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 # Runs the Windows build's tests under Wine, on the X server in $DISPLAY
 # (./test.sh windows starts Xvfb for it):
 #

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // The exact comparison tells apart what QCOMPARE takes as equal, and says
 // both values in full when they differ.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // The waiting of the GUI tests on a busy machine: a message box is read and
 // closed however late in the click it appears, a click without a box returns
 // without one, the window system's doings show after a round trip, and a failed

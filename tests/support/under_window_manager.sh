@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 # Runs a program under the window manager openbox, with its stock settings, on
 # the X server in $DISPLAY (one of its own: run_on_screen.sh), as on a desktop:
 # under_window_manager.sh <program> [arguments...]

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Wine hands no environment variable whose name starts with QT_ on to a
 // Windows program. The Windows build's ctest runs therefore give Qt's
 // variables with the prefix GUI_TEST_SET_ (GUI_TEST_SET_QT_SCALE_FACTOR=2),

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // TextToNumber under a locale whose decimal point is a comma: it reads the
 // same as in the C locale. Needs glibc's German locale, which the build
 // compiles (make_german_locale).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // What the shared start-up gives both programs: their identity as the desktop
 // knows it, the window icon, faces that draw the forms' Chinese families, and
 // Qt's own texts in Simplified Chinese.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Reading a context menu however the widget opens it: waiting in it, leaving
 // it open, or opening it only after the right click has returned; and no
 // texts from a widget that opens none.

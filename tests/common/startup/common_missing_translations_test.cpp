@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // The start-up on a system without Qt's translations: this program's qt.conf
 // points the translations folder at a folder that does not exist. The
 // program still starts, with its identity and icon, and Qt's own texts fall

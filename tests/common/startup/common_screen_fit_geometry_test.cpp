@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // How a window's client area fits the room on its screen: the room left by
 // the frame (and a stored position), the size and largest size of a window
 // that scrolls, and the sizes a window keeps at a fractional scale.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // A window taller than the screen, fitted with scroll bars that a style sheet
 // makes thicker than the style's own: the window is widened by the bar it
 // really gets, so that no horizontal scroll bar is needed.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // The Help and About windows of Kestrum, reached from the main window's menu
 // with real mouse clicks and keystrokes: switching, what each window holds,
 // and the layout of its controls.

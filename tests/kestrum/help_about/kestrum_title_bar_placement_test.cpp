@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Where the Help window goes when its stored place would put its title bar
 // off the screen.
 #include "goldbach/windows/title_bar_placement.h"

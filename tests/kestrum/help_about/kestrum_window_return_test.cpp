@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Kestrum's three windows come back as the user left them after a trip to
 // another one: the keyboard focus on the control that had it, and the window
 // where the user put it. Through the real windows, with real clicks and keys,

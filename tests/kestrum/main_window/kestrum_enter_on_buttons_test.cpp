@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Enter, keypad Enter, Space and Esc pressed on the focused control of each
 // of Kestrum's windows: Enter and keypad Enter press a focused button as
 // Space does, start nothing anywhere else, and no button becomes a default.

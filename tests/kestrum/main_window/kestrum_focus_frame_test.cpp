@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // The photograph and the results list show that they hold the keyboard
 // focus, as the other controls do: moved there with Tab, each is drawn with
 // a focus frame, and drawn as before once the focus moves on.

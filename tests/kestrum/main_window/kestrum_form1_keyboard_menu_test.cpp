@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // The main window from the keyboard and the menu bar: the focus order, Enter
 // and Esc in the entry box, the menu items that switch windows, and the two
 // ways of ending the program ("退出" and closing the window).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // What the main window shows before anything is typed: places and sizes,
 // fonts and the faces that stand in for them, colours, texts, the preset
 // list, the photograph and the names a screen reader reads.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // The main window's handlers, driven through the entry box and the buttons:
 // what each entry gives on "验证1" and "验证2", the messages, the results list
 // over several runs, the reset and the window values.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // When the program empties the entry box ("初始化", and "验证2" on a prime),
 // the box's undo history goes with the text: Ctrl+Z and redo bring nothing
 // back, and the history starts afresh with what the user types next.

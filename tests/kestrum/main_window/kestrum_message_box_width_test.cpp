@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // The two messages' boxes are wide enough for a window manager to show the
 // caption "Kestrum" whole beside its title-bar buttons, and show the same
 // text, the single button "确定", no icon and the same height as before.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // What a screen reader hears while the user moves through the results list.
 // The same keystrokes and clicks go to L1 and to a stock QListView over the
 // same lines in the same window; both must send the same accessibility events

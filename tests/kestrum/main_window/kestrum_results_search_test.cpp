@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // The results list's type-ahead search: the model finds the lines that start
 // with the typed text from the numbers it holds, exactly as Qt's own search
 // over every line's string does, without making those strings.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // The results list at any length: the real L1 of the main window, behind it a
 // model of 200 million lines that computes each line when asked, far past the
 // 69.9 million lines whose pixel height overflows an int. Every way of

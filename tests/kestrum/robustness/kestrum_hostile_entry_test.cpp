@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Hostile entries typed or pasted into every entry box of Kestrum, each
 // followed by every button: "验证1" and "验证2" in the main window, "返回" in
 // the Help and About windows, and "初始化". Each gives the message, or the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Kestrum where Qt finds no image plugins, as on a Windows folder unzipped
 // without imageformats/: there is no reader for the JPEG photograph. The
 // program starts without the photograph and works as ever.

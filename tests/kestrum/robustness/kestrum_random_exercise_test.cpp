@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // A long seeded random run of a user's actions on Kestrum: typing and pasting
 // random texts, every button, every menu item but "退出", going back from the
 // Help and About windows with "返回" or their title bars. After every action

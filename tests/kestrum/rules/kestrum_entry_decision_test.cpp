@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // What "验证1" and "验证2" do with each typed number, decided without a
 // window: list, or which message to show.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // The arithmetic of the longest listings, every line as the listing hands it
 // to the results list, checked by the plain checker (result_line_check), which
 // shares nothing with the listings: the largest accepted number, its

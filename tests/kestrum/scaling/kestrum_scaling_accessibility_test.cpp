@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Kestrum's three windows at 200 % scaling (the test runs with
 // QT_SCALE_FACTOR=2) and as a screen reader sees them: each window is drawn at
 // twice its size with no text clipped, and every control tells its name and

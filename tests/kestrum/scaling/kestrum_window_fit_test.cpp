@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Kestrum's three windows on the screen the test runs on (see window_fit_table.csv
 // for the screen sizes and scale factors): each fits or scrolls as the
 // window-fit table says, and lies inside the available area, as large as it

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Pictures of Kestrum's three windows, as a user sees them: the main window
 // at start and after three listings, the Help and the About window. At 200 %
 // scaling (QT_SCALE_FACTOR=2) the names end in _200_percent.

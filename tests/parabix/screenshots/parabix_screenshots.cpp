@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Pictures of Parabix's window, as a user sees it: at start, with the curve
 // of y = x² − 4, with the focus on the drawing surface, and with a number
 // followed by an emoji in a box. At 200 % scaling (QT_SCALE_FACTOR=2) the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 // Enter, keypad Enter, Space and Esc pressed on the focused control of the
 // plot window: Enter and keypad Enter press a focused button as Space does,
 // start nothing in the entry boxes or on the surface, and no button becomes

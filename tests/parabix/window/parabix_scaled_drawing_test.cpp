@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
 #include "plotter/windows/form1.h"
 #include "plotter/windows/parabix_application.h"
 #include "plotter/windows/plot_surface.h"
