@@ -9,8 +9,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 program=${1:-Kestrum}
 case "$program" in
-Kestrum | kestrum) target=Kestrum dir=goldbach ;;
-Parabix | parabix) target=Parabix dir=plotter ;;
+Kestrum | kestrum) target=Kestrum dir=kestrum ;;
+Parabix | parabix) target=Parabix dir=parabix ;;
 *) echo "usage: $0 [Kestrum|Parabix]" >&2; exit 2 ;;
 esac
 

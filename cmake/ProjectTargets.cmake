@@ -31,7 +31,7 @@
 #       DLLs in RUNTIME_DEPENDENCY_SET windows_runtime).
 #
 # Headers are included by their path from the source root
-# ("goldbach/windows/form1.h"), generated ones by their path from the build
+# ("kestrum/windows/form1.h"), generated ones by their path from the build
 # root ("common/startup/program_identity.h", configured into the build folder
 # of the folder that holds its template). So the two roots are the only
 # include paths of every target of ours, and no folder is: a name cannot

@@ -8,8 +8,8 @@
 // Values beyond the input limit, and NaN, must list nothing at all.
 
 #include "common/number_reading/text_to_number.h"
-#include "goldbach/rules/is_prime.h"
-#include "goldbach/rules/listings.h"
+#include "kestrum/rules/is_prime.h"
+#include "kestrum/rules/listings.h"
 #include "tests/kestrum/rules/listing_comparison.h"
 #include "tests/kestrum/rules/literal_oracle.h"
 

@@ -9,10 +9,10 @@
 //   kestrum_window_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only
 
 #include "bench/kestrum_window/sum_lines_floor.h"
-#include "goldbach/windows/form1.h"
-#include "goldbach/windows/kestrum_application.h"
-#include "goldbach/windows/results_model.h"
-#include "goldbach/windows/results_view.h"
+#include "kestrum/windows/form1.h"
+#include "kestrum/windows/kestrum_application.h"
+#include "kestrum/windows/results_model.h"
+#include "kestrum/windows/results_view.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

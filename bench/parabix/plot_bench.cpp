@@ -5,9 +5,9 @@
 // after one curve and after 200 piled-up curves. Runs without a display:
 // QT_QPA_PLATFORM defaults to offscreen here.
 
-#include "plotter/geometry/quadratic_samples.h"
-#include "plotter/windows/form1.h"
-#include "plotter/windows/plot_surface.h"
+#include "parabix/geometry/quadratic_samples.h"
+#include "parabix/windows/form1.h"
+#include "parabix/windows/plot_surface.h"
 
 #include <QApplication>
 #include <QImage>

@@ -56,8 +56,8 @@ export WINEPREFIX=$work/prefix WINEDEBUG=fixme-all WINEDLLOVERRIDES="mscoree,msh
 caption() { # the main window's caption, from its form
     local form
     case "$1" in
-    Kestrum) form=$repo/goldbach/windows/form1.ui ;;
-    Parabix) form=$repo/plotter/windows/form1.ui ;;
+    Kestrum) form=$repo/kestrum/windows/form1.ui ;;
+    Parabix) form=$repo/parabix/windows/form1.ui ;;
     esac
     tr -d '\n' <"$form" | sed -n 's|.*<property name="windowTitle">[[:space:]]*<string>\([^<]*\)</string>.*|\1|p' |
         head -n1

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-// The Windows icon file and its PNG renderings, as packaging/icon/make_icon.py
+// The Windows icon file and its PNG renderings, as tools/make_icon.py
 // wrote them: three palette bitmaps (not PNG entries) of the sizes and colour
 // depths the version record's icon must have, two large images for Explorer
 // and high-resolution screens that enlarge those pictures pixel for pixel, and

@@ -5,8 +5,8 @@
 // knows it, the window icon, faces that draw the forms' Chinese families, and
 // Qt's own texts in Simplified Chinese.
 
-#include "goldbach/windows/kestrum_application.h"
-#include "plotter/windows/parabix_application.h"
+#include "kestrum/windows/kestrum_application.h"
+#include "parabix/windows/parabix_application.h"
 #include "tests/common/startup/context_menu.h"
 #include "tests/support/gui_test_support.h"
 

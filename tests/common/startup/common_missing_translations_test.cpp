@@ -6,7 +6,7 @@
 // program still starts, with its identity and icon, and Qt's own texts fall
 // back to English.
 
-#include "plotter/windows/parabix_application.h"
+#include "parabix/windows/parabix_application.h"
 #include "tests/common/startup/context_menu.h"
 
 #include <QApplication>

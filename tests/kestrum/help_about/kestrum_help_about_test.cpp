@@ -4,9 +4,9 @@
 // The Help and About windows of Kestrum, reached from the main window's menu
 // with real mouse clicks and keystrokes: switching, what each window holds,
 // and the layout of its controls.
-#include "goldbach/windows/form2.h"
-#include "goldbach/windows/form3.h"
-#include "goldbach/windows/kestrum_application.h"
+#include "kestrum/windows/form2.h"
+#include "kestrum/windows/form3.h"
+#include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 #include "tests/support/exact_float.h"
 #include "tests/support/gui_test_support.h"

@@ -3,7 +3,7 @@
 
 // Where the Help window goes when its stored place would put its title bar
 // off the screen.
-#include "goldbach/windows/title_bar_placement.h"
+#include "kestrum/windows/title_bar_placement.h"
 
 #include <QTest>
 

@@ -7,7 +7,7 @@
 // on a bare X server and again under a window manager (TEST_WINDOW_MANAGER
 // names it), which places the windows and closes them for the title bar and
 // for Alt+F4.
-#include "goldbach/windows/kestrum_application.h"
+#include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/x11_client_message.h"

@@ -5,7 +5,7 @@
 // of Kestrum's windows: Enter and keypad Enter press a focused button as
 // Space does, start nothing anywhere else, and no button becomes a default.
 
-#include "goldbach/windows/kestrum_application.h"
+#include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // focus, as the other controls do: moved there with Tab, each is drawn with
 // a focus frame, and drawn as before once the focus moves on.
 
-#include "goldbach/windows/kestrum_application.h"
+#include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 
 #include <QAbstractItemView>

@@ -5,7 +5,7 @@
 // and Esc in the entry box, the menu items that switch windows, and the two
 // ways of ending the program ("退出" and closing the window).
 
-#include "goldbach/windows/kestrum_application.h"
+#include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 
 #include <QApplication>

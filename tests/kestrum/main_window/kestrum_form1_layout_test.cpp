@@ -5,7 +5,7 @@
 // fonts and the faces that stand in for them, colours, texts, the preset
 // list, the photograph and the names a screen reader reads.
 
-#include "goldbach/windows/kestrum_application.h"
+#include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 #include "tests/support/exact_float.h"
 

@@ -5,7 +5,7 @@
 // what each entry gives on "验证1" and "验证2", the messages, the results list
 // over several runs, the reset and the window values.
 
-#include "goldbach/windows/kestrum_application.h"
+#include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 #include "tests/kestrum/support/kestrum_entries.h"
 #include "tests/support/exact_float.h"

@@ -5,7 +5,7 @@
 // the box's undo history goes with the text: Ctrl+Z and redo bring nothing
 // back, and the history starts afresh with what the user types next.
 
-#include "goldbach/windows/kestrum_application.h"
+#include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // caption "Kestrum" whole beside its title-bar buttons, and show the same
 // text, the single button "确定", no icon and the same height as before.
 
-#include "goldbach/windows/kestrum_application.h"
+#include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // with the typed text from the numbers it holds, exactly as Qt's own search
 // over every line's string does, without making those strings.
 
-#include "goldbach/windows/results_model.h"
+#include "kestrum/windows/results_model.h"
 
 #include <QList>
 #include <QTest>

@@ -9,7 +9,7 @@
 // listings' line by line in kestrum_large_listing_lines_test), and no click
 // takes away a line the results list held.
 
-#include "goldbach/windows/kestrum_application.h"
+#include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 #include "tests/kestrum/support/kestrum_entries.h"
 #include "tests/kestrum/support/result_line_check.h"

@@ -5,7 +5,7 @@
 // without imageformats/: there is no reader for the JPEG photograph. The
 // program starts without the photograph and works as ever.
 
-#include "goldbach/windows/kestrum_application.h"
+#include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 
 #include <QApplication>

@@ -15,7 +15,7 @@
 // when it is set; a failure names the seed and the step, and the same seed
 // replays the same run in the same part.
 
-#include "goldbach/windows/kestrum_application.h"
+#include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 #include "tests/kestrum/support/kestrum_entries.h"
 #include "tests/kestrum/support/result_line_check.h"

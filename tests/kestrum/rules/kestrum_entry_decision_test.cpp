@@ -4,7 +4,7 @@
 // What "验证1" and "验证2" do with each typed number, decided without a
 // window: list, or which message to show.
 
-#include "goldbach/rules/entry_decision.h"
+#include "kestrum/rules/entry_decision.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "goldbach/rules/is_prime.h"
+#include "kestrum/rules/is_prime.h"
 #include "tests/kestrum/rules/literal_oracle.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "goldbach/rules/listings.h"
+#include "kestrum/rules/listings.h"
 #include "tests/support/exact_float.h"
 
 #include <QStringList>

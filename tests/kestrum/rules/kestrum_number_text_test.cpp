@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "goldbach/rules/number_text.h"
+#include "kestrum/rules/number_text.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "goldbach/rules/whole_number.h"
+#include "kestrum/rules/whole_number.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 
 #include "tests/kestrum/rules/literal_oracle.h"
 
-#include "goldbach/rules/number_text.h"
+#include "kestrum/rules/number_text.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "goldbach/rules/listings.h"
+#include "kestrum/rules/listings.h"
 
 #include <cstdint>
 #include <functional>

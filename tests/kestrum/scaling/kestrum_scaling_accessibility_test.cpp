@@ -6,7 +6,7 @@
 // twice its size with no text clipped, and every control tells its name and
 // value through the accessibility interfaces.
 
-#include "goldbach/windows/kestrum_application.h"
+#include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 #include "tests/support/exact_float.h"
 #include "tests/support/gui_test_support.h"

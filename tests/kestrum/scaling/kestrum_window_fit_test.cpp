@@ -8,7 +8,7 @@
 // would too, with every control at its place and reached and shown whole by
 // Tab; one that fits stays fixed in size.
 
-#include "goldbach/windows/kestrum_application.h"
+#include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/window_fit_checks.h"

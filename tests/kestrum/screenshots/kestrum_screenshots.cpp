@@ -5,7 +5,7 @@
 // at start and after three listings, the Help and the About window. At 200 %
 // scaling (QT_SCALE_FACTOR=2) the names end in _200_percent.
 
-#include "goldbach/windows/kestrum_application.h"
+#include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 #include "tests/support/save_picture.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "goldbach/windows/form1.h"
+#include "kestrum/windows/form1.h"
 #include "tests/support/gui_test_support.h"
 
 #include <QString>

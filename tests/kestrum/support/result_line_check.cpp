@@ -3,7 +3,7 @@
 
 #include "tests/kestrum/support/result_line_check.h"
 
-#include "goldbach/rules/listings.h"
+#include "kestrum/rules/listings.h"
 
 #include <QRegularExpression>
 

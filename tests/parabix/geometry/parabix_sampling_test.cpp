@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "plotter/geometry/quadratic_samples.h"
+#include "parabix/geometry/quadratic_samples.h"
 
 #include "tests/support/exact_float.h"
 

@@ -6,8 +6,8 @@
 // followed by an emoji in a box. At 200 % scaling (QT_SCALE_FACTOR=2) the
 // names end in _200_percent.
 
-#include "plotter/windows/form1.h"
-#include "plotter/windows/parabix_application.h"
+#include "parabix/windows/form1.h"
+#include "parabix/windows/parabix_application.h"
 #include "tests/parabix/support/parabix_driver.h"
 #include "tests/support/save_picture.h"
 

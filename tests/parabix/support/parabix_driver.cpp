@@ -3,8 +3,8 @@
 
 #include "tests/parabix/support/parabix_driver.h"
 
-#include "plotter/windows/form1.h"
-#include "plotter/windows/plot_surface.h"
+#include "parabix/windows/form1.h"
+#include "parabix/windows/plot_surface.h"
 #include "tests/support/gui_test_support.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "plotter/windows/form1.h"
-#include "plotter/windows/parabix_application.h"
-#include "plotter/windows/plot_surface.h"
+#include "parabix/windows/form1.h"
+#include "parabix/windows/parabix_application.h"
+#include "parabix/windows/plot_surface.h"
 #include "tests/parabix/support/parabix_driver.h"
 #include "tests/support/gui_test_support.h"
 

@@ -6,8 +6,8 @@
 // start nothing in the entry boxes or on the surface, and no button becomes
 // a default.
 
-#include "plotter/windows/form1.h"
-#include "plotter/windows/parabix_application.h"
+#include "parabix/windows/form1.h"
+#include "parabix/windows/parabix_application.h"
 #include "tests/parabix/support/parabix_driver.h"
 #include "tests/support/gui_test_support.h"
 

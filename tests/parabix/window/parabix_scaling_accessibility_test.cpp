@@ -6,8 +6,8 @@
 // no text clipped, and every control tells its name and value through the
 // accessibility interfaces.
 
-#include "plotter/windows/form1.h"
-#include "plotter/windows/parabix_application.h"
+#include "parabix/windows/form1.h"
+#include "parabix/windows/parabix_application.h"
 #include "tests/parabix/support/parabix_driver.h"
 #include "tests/support/exact_float.h"
 #include "tests/support/gui_test_support.h"

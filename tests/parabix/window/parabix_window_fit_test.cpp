@@ -8,9 +8,9 @@
 // every control at its place and reached and shown whole by Tab, and it can be
 // made as large as the user likes; when it fits it opens as it is.
 
-#include "plotter/windows/form1.h"
-#include "plotter/windows/parabix_application.h"
-#include "plotter/windows/plot_surface.h"
+#include "parabix/windows/form1.h"
+#include "parabix/windows/parabix_application.h"
+#include "parabix/windows/plot_surface.h"
 #include "tests/parabix/support/parabix_driver.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/window_fit_checks.h"

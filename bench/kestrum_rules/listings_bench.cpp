@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
+#include "bench/kestrum_rules/kept_lines.h"
+
+// The listings as the program runs them, up to the input limit.
+
+namespace {
+
+template <typename Keeper> void BM_ListSums(benchmark::State &state) {
+    runKeepingLines<Keeper>(state, ListSums);
+}
+
+template <typename Keeper> void BM_ListProducts(benchmark::State &state) {
+    runKeepingLines<Keeper>(state, ListProducts);
+}
+
+// The primes alone, as the results list takes them: no line is formatted.
+void BM_ListSumPrimes(benchmark::State &state) {
+    const auto n = static_cast<float>(state.range(0));
+    std::size_t count = 0;
+    for (auto _ : state) {
+        count = 0;
+        float candidate = 0.0F;
+        float partner = 0.0F;
+        listSumPrimes(n, candidate, partner, [&count](float) { ++count; });
+        benchmark::DoNotOptimize(candidate);
+        benchmark::DoNotOptimize(partner);
+    }
+    state.counters["lines"] = static_cast<double>(count);
+}
+
+} // namespace
+
+BENCHMARK_TEMPLATE(BM_ListSums, LineText)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->Arg(16777216)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ListSums, LineVector)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->Arg(16777216)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListSumPrimes)->Arg(1000000)->Arg(16777216)->Unit(benchmark::kMillisecond);
+// 2^24 - 1 is the largest odd input: every prime up to its half is tried.
+BENCHMARK_TEMPLATE(BM_ListProducts, LineText)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->Arg(16777215)
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

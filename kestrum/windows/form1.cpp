@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
+#include "kestrum/windows/form1.h"
+#include "common/number_reading/text_to_number.h"
+#include "common/screen_fit/screen_fit.h"
+#include "kestrum/rules/entry_decision.h"
+#include "kestrum/rules/listings.h"
+#include "kestrum/windows/form2.h"
+#include "kestrum/windows/form3.h"
+#include "kestrum/windows/fractional_font_sizes.h"
+#include "kestrum/windows/keep_state_while_hidden.h"
+#include "kestrum/windows/message_box_caption.h"
+#include "kestrum/windows/results_model.h"
+#include "ui_form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <limits>
+
+namespace kestrum {
+
+// The number read from the entry box is rounded from double to float; IEEE 754
+// makes that well defined for every double, infinities included.
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
+
+Form1::Form1() : ui(std::make_unique<Ui::Form1>()) {
+    ui->setupUi(this);
+    applyFractionalPointSizes(this);
+    // Both statements are sized to their text in the face that stands in for
+    // the named family.
+    ui->Label2->adjustSize();
+    ui->Label1->adjustSize();
+    // The client area keeps its size: the window is as large as the fixed
+    // central widget plus the menu bar, and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepStateWhileHidden(this);
+
+    results_ = new ResultsModel(this);
+    ui->L1->setModel(results_);
+
+    connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(ui->vb2, &QAction::triggered, this, &Form1::vb2_Click);
+    connect(ui->vb4, &QAction::triggered, this, &Form1::vb4_Click);
+    connect(ui->vb5, &QAction::triggered, this, &Form1::vb5_Click);
+}
+
+Form1::~Form1() = default;
+
+void Form1::Form_Load() {
+    fitWindowToScreen(this, WindowGrowth::UpToFullSize);
+    show();
+    ui->Text1->setFocus();
+}
+
+// Sum listing ("验证1").
+void Form1::Command1_Click() {
+    ui->Text1->setFocus();
+    switch (decideSumEntry(readNumber())) {
+    case SumOutcome::List:
+        results_->appendListing(Listing::Sums, Number, Candidate, Partner);
+        break;
+    case SumOutcome::EvenMessage:
+        showMessage(QStringLiteral("请重新输入>=6的偶数"));
+        ui->Text1->setFocus();
+        break;
+    case SumOutcome::LimitMessage:
+        refuseBeyondLimit();
+        break;
+    }
+}
+
+// Product listing ("验证2").
+void Form1::Command3_Click() {
+    switch (decideProductEntry(readNumber())) {
+    case ProductOutcome::List:
+        results_->appendListing(Listing::Products, Number, Candidate, Partner);
+        break;
+    case ProductOutcome::PrimeMessage:
+        showMessage(QStringLiteral("该自然数是素数，请重新输入下一个自然数！"));
+        emptyText1();
+        ui->Text1->setFocus();
+        break;
+    case ProductOutcome::LimitMessage:
+        refuseBeyondLimit();
+        break;
+    }
+}
+
+// Reset ("初始化").
+void Form1::Command2_Click() {
+    results_->clear();
+    emptyText1();
+    ui->Text1->setFocus();
+    Number = 0.0F;
+    Candidate = 0.0F;
+    Partner = 0.0F;
+}
+
+// End ("退出").
+void Form1::vb2_Click() {
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent *event) {
+    event->accept();
+    if (form2_) {
+        form2_->close();
+    }
+    if (form3_) {
+        form3_->close();
+    }
+    QCoreApplication::quit();
+}
+
+void Form1::vb4_Click() {
+    if (!form3_) {
+        form3_ = std::make_unique<Form3>(this);
+    }
+    form3_->show();
+    hide();
+}
+
+void Form1::vb5_Click() {
+    if (!form2_) {
+        form2_ = std::make_unique<Form2>(this);
+    }
+    form2_->show();
+    hide();
+}
+
+double Form1::readNumber() {
+    const double typed = TextToNumber(ui->Text1->text().toStdString());
+    Number = static_cast<float>(typed);
+    return typed;
+}
+
+void Form1::refuseBeyondLimit() {
+    showMessage(
+        QStringLiteral("请重新输入<=%1的数").arg(QString::fromStdString(inputLimitDigits())));
+    ui->Text1->setFocus();
+}
+
+void Form1::emptyText1() {
+    // Unlike clear(), setting the text also drops the undo history: Ctrl+Z
+    // does not bring back what the program emptied, and long pastes do not
+    // pile up in memory.
+    ui->Text1->setText(QString());
+}
+
+void Form1::showMessage(const QString &text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
+                    QMessageBox::NoButton, this);
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    makeRoomForCaption(box);
+    box.exec();
+}
+
+} // namespace kestrum

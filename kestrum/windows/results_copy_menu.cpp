@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
+#include "kestrum/windows/results_copy_menu.h"
+
+#include "kestrum/windows/message_box_caption.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace kestrum {
+
+namespace {
+
+void tell(QWidget *parent, const QString &text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
+                    QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    makeRoomForCaption(box);
+    box.exec();
+}
+
+// Hands the text to the clipboard. Another program may hold the clipboard
+// (on Windows, one that has it open); Qt then tries again for a while and
+// gives up, and the user is told that nothing was copied.
+void putOnClipboard(QWidget *parent, const QString &text) {
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text, QClipboard::Clipboard);
+    if (!clipboard->ownsClipboard()) {
+        tell(parent, QStringLiteral("剪贴板正被其他程序占用，未能复制，请稍后再试。"));
+    }
+}
+
+int lineCount(const QAbstractItemView &view) {
+    return view.model() != nullptr ? view.model()->rowCount(view.rootIndex()) : 0;
+}
+
+} // namespace
+
+void copyCurrentLine(QAbstractItemView &view) {
+    if (lineCount(view) == 0) {
+        return;
+    }
+    QModelIndex line = view.currentIndex();
+    if (!line.isValid()) {
+        line = view.indexAt(QPoint(0, 0));
+    }
+    if (line.isValid()) {
+        putOnClipboard(&view, line.data(Qt::DisplayRole).toString());
+    }
+}
+
+void copyAllLines(QAbstractItemView &view) {
+    const int count = lineCount(view);
+    if (count == 0) {
+        return;
+    }
+    if (count > kMostLinesCopied) {
+        tell(&view, QStringLiteral("结果共有%1行，太多，无法全部复制（最多%2行）。请先按“初始化”，"
+                                   "再列出要复制的结果。")
+                        .arg(count)
+                        .arg(kMostLinesCopied));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QAbstractItemModel *model = view.model();
+    QString text;
+    for (int row = 0; row < count; ++row) {
+        if (row > 0) {
+            text += QLatin1Char('\n');
+        }
+        text += model->index(row, 0, view.rootIndex()).data(Qt::DisplayRole).toString();
+    }
+    QApplication::restoreOverrideCursor();
+    putOnClipboard(&view, text);
+}
+
+ResultsCopyMenu::ResultsCopyMenu(QAbstractItemView *view)
+    : QMenu(view), view_(view), copyLine_(addAction(QStringLiteral("复制"))),
+      copyAll_(addAction(QStringLiteral("全部复制"))) {
+    copyLine_->setObjectName(QStringLiteral("copyLine"));
+    copyAll_->setObjectName(QStringLiteral("copyAllLines"));
+    connect(copyLine_, &QAction::triggered, this, [this] { copyCurrentLine(*view_); });
+    connect(copyAll_, &QAction::triggered, this, [this] { copyAllLines(*view_); });
+}
+
+void ResultsCopyMenu::execAt(const QPoint &globalPos) {
+    const bool hasLines = lineCount(*view_) > 0;
+    copyLine_->setEnabled(hasLines);
+    copyAll_->setEnabled(hasLines);
+    exec(globalPos);
+}
+
+} // namespace kestrum

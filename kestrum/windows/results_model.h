@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
+#pragma once
+
+#include "kestrum/rules/listings.h"
+#include "kestrum/windows/held_primes.h"
+
+#include <QAbstractListModel>
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace kestrum {
+
+// The result lines of the main window's list: every line of every listing
+// since the start or the last clear, in the order they were produced.
+//
+// A line is held as its prime alone (4 bytes): every line of one listing
+// shares its n and its kind, kept once per listing, and its text
+// resultLine(listing, n, p) is made when the line is asked for. A listing
+// hands its primes over one at a time, and views learn of the whole listing
+// in one insertion once it has ended.
+class ResultsModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    // The lines whose text starts with `value`, as a list view's type-ahead
+    // asks for them, are found without making a string of each line: the
+    // lines of one listing share their head "n=", which decides for all of
+    // them at once unless the text typed goes on past it. The search stays
+    // fast at tens of millions of lines. Every other search is
+    // QAbstractItemModel's.
+    [[nodiscard]] QModelIndexList match(const QModelIndex &start, int role, const QVariant &value,
+                                        int hits, Qt::MatchFlags flags) const override;
+
+    // Runs the listing on n, with `candidate` as its loop value and `partner`
+    // as its second term (listPrimes), and appends its lines.
+    void appendListing(Listing listing, float n, float &candidate, float &partner);
+
+    // Removes every line.
+    void clear();
+
+private:
+    // One listing's lines: rows from firstRow on, up to the next run's.
+    struct Run {
+        std::size_t firstRow;
+        float n;
+        Listing listing;
+    };
+
+    void announceNewLines();
+    // The run that holds `row`, one of the rows held.
+    [[nodiscard]] std::vector<Run>::const_iterator runOf(std::size_t row) const;
+    // The rows from `first` up to `end` (exclusive) whose line starts with
+    // `wanted`, added to `found` until it holds `hits` (all when negative).
+    void findStartingWith(std::string_view wanted, bool foldCase, std::size_t first,
+                          std::size_t end, int hits, QModelIndexList &found) const;
+    // Whether the terms of the line in `row`, one of the rows of `run`, start
+    // with `wanted`.
+    [[nodiscard]] bool termsStartWith(const Run &run, std::size_t row, std::string_view wanted,
+                                      bool foldCase) const;
+
+    std::vector<Run> runs_; // in the order of their rows
+    HeldPrimes primes_;     // the prime of every line, row by row
+    int shownRows_ = 0;     // the lines that views have been told of
+};
+
+} // namespace kestrum

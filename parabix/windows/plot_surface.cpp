@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
+
+#include "parabix/windows/plot_surface.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace parabix {
+
+namespace {
+
+// Of two shades, the one nearer to the ink, channel by channel.
+QRgb nearerToInk(QRgb ink, QRgb one, QRgb other) {
+    const auto nearer = [](int target, int first, int second) {
+        return std::abs(first - target) <= std::abs(second - target) ? first : second;
+    };
+    return qRgb(nearer(qRed(ink), qRed(one), qRed(other)),
+                nearer(qGreen(ink), qGreen(one), qGreen(other)),
+                nearer(qBlue(ink), qBlue(one), qBlue(other)));
+}
+
+} // namespace
+
+PlotSurface::PlotSurface(QWidget *parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setFocusPolicy(Qt::StrongFocus);
+    fitImage();
+    updateMapping();
+}
+
+void PlotSurface::setScale(double left, double top, double right, double bottom) {
+    scale_ = Scale{left, top, right, bottom};
+    // Every plot starts here: the image is brought to the screen's current
+    // resolution once for all that the plot draws.
+    fitImage();
+    updateMapping();
+}
+
+void PlotSurface::updateMapping() {
+    const int width = contentsRect().width();
+    const int height = contentsRect().height();
+    const Scale scale = scale_.value_or(Scale{0.0, 0.0, width - 1.0, height - 1.0});
+    mapping_ = SurfaceMapping(scale.left, scale.top, scale.right, scale.bottom, width, height,
+                              image_.devicePixelRatio());
+}
+
+QRgb PlotSurface::ink() const {
+    return palette().color(foregroundRole()).rgb();
+}
+
+void PlotSurface::repaintLater() {
+    // Qt gathers the requests into one repaint anyway, but each costs a
+    // little: for a plot, more than setting all its points. A hidden surface
+    // is painted whole when it is shown, and Qt drops a request for it.
+    if (!repaintAsked_ && isVisible() && updatesEnabled()) {
+        repaintAsked_ = true;
+        update();
+    }
+}
+
+void PlotSurface::fillRect(PixelRect rect, QRgb colour) {
+    const int right = std::min(rect.column + rect.width, image_.width());
+    const int bottom = std::min(rect.row + rect.height, image_.height());
+    for (int row = std::max(rect.row, 0); row < bottom; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(image_.scanLine(row));
+        for (int column = std::max(rect.column, 0); column < right; ++column) {
+            line[column] = colour;
+        }
+    }
+}
+
+void PlotSurface::drawAxes() {
+    const QRgb colour = ink();
+    for (const auto &axis : {mapping_.xAxis(), mapping_.yAxis()}) {
+        if (axis) {
+            fillRect(*axis, colour);
+        }
+    }
+    repaintLater();
+}
+
+void PlotSurface::setPoint(double x, double y) {
+    const auto pixel = mapping_.pixelAt(x, y);
+    if (!pixel) {
+        return;
+    }
+    const int size = mapping_.dotSize();
+    fillRect(PixelRect{pixel->column, pixel->row, size, size}, ink());
+    repaintLater();
+}
+
+void PlotSurface::setTextPosition(double x, double y) {
+    textX_ = x;
+    textY_ = y;
+}
+
+void PlotSurface::printText(const QString &text) {
+    const auto anchor = mapping_.anchorAt(textX_, textY_);
+    if (!anchor) {
+        return;
+    }
+    const qreal ratio = image_.devicePixelRatio();
+    const QFontMetrics metrics(font());
+    // The text alone on a blank patch of the area with room all round, its
+    // top left corner on the anchor's device pixel.
+    const int margin = metrics.height();
+    const int deviceMargin = static_cast<int>(std::ceil(margin * ratio));
+    const QRect box = metrics.boundingRect(text) | QRect(0, 0, metrics.horizontalAdvance(text), 1);
+    QImage patch =
+        blankImage(QSize(static_cast<int>(std::ceil((box.right() + 2 * margin) * ratio)),
+                         static_cast<int>(std::ceil((metrics.height() + 2 * margin) * ratio))),
+                   ratio);
+    {
+        QPainter painter(&patch);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.setFont(font());
+        painter.drawText(
+            QPointF(deviceMargin / ratio, deviceMargin / ratio + painter.fontMetrics().ascent()),
+            text);
+    }
+    const QRgb background = palette().color(backgroundRole()).rgb();
+    const QRgb colour = ink();
+    const int left = anchor->column - deviceMargin;
+    const int top = anchor->row - deviceMargin;
+    for (int row = std::max(0, -top); row < patch.height() && top + row < image_.height(); ++row) {
+        const auto *shades = reinterpret_cast<const QRgb *>(patch.constScanLine(row));
+        auto *line = reinterpret_cast<QRgb *>(image_.scanLine(top + row));
+        for (int column = std::max(0, -left);
+             column < patch.width() && left + column < image_.width(); ++column) {
+            if (shades[column] != background) {
+                line[left + column] = nearerToInk(colour, line[left + column], shades[column]);
+            }
+        }
+    }
+    repaintLater();
+}
+
+void PlotSurface::clear() {
+    fitImage();
+    image_.fill(palette().color(backgroundRole()));
+    repaintLater();
+}
+
+QImage PlotSurface::blankImage(QSize deviceSize, qreal ratio) const {
+    QImage image(deviceSize, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(palette().color(backgroundRole()));
+    return image;
+}
+
+void PlotSurface::fitImage() {
+    const QSize area = contentsRect().size();
+    const qreal ratio = devicePixelRatioF();
+    const QSize deviceSize(devicePixels(area.width(), ratio), devicePixels(area.height(), ratio));
+    if (deviceSize == image_.size() && ratio == image_.devicePixelRatio()) {
+        return;
+    }
+    // The form gives the surface its size once, and the ratio changes only
+    // when the window moves to a screen of another scale: what has been drawn
+    // stays in place at the top left, scaled to the new ratio.
+    QImage fitted = blankImage(deviceSize, ratio);
+    if (!image_.isNull()) {
+        QPainter(&fitted).drawImage(0, 0, image_);
+    }
+    image_ = fitted;
+    updateMapping();
+}
+
+void PlotSurface::resizeEvent(QResizeEvent *event) {
+    QFrame::resizeEvent(event);
+    fitImage();
+}
+
+void PlotSurface::paintEvent(QPaintEvent *event) {
+    Q_UNUSED(event);
+    repaintAsked_ = false;
+    fitImage();
+    QPainter painter(this);
+    if (hasFocus()) {
+        // The focus shows as the frame drawn in the highlight colour.
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    } else {
+        drawFrame(&painter);
+    }
+    // The drawing is copied device pixel for device pixel: its top left goes
+    // to the first device pixel whose centre lies in the area, which at a
+    // fractional scale need not start on a whole device pixel. It is painted
+    // last, whole, over the device pixel it may share with the frame.
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF start = toDevice.map(QPointF(contentsRect().topLeft()));
+    const QPointF firstPixel(std::ceil(start.x() - 0.5), std::ceil(start.y() - 0.5));
+    painter.drawImage(toDevice.inverted().map(firstPixel), image_);
+}
+
+} // namespace parabix
