@@ -164,7 +164,7 @@ QColor penOf(const QImage &row) {
 // the edges of glyphs blend), in a picture of the row's size, condensed
 // sideways by `factor` and moved by `shift` device pixels.
 QImage drawnAlone(const QString &text, const QFont &font, qreal factor, const QImage &row,
-                  QPoint shift) {
+                  QPointF shift) {
     // In the picture's own format: on Windows it decides how the edges of
     // glyphs blend.
     QImage alone(row.size(), row.format());
@@ -178,7 +178,7 @@ QImage drawnAlone(const QString &text, const QFont &font, qreal factor, const QI
     QPainter painter(&alone);
     painter.setFont(font);
     painter.setPen(penOf(row));
-    painter.translate(QPointF(shift) / row.devicePixelRatio());
+    painter.translate(shift / row.devicePixelRatio());
     painter.scale(factor, 1.0);
     painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), text);
     return alone;
@@ -324,12 +324,25 @@ void ResultsWholeLinesTest::lineReadsWhole() {
         const QRect inside(frame, frame, row.width() - 2 * frame, row.height() - 2 * frame);
         // The line drawn alone once to find where its ink lies, and again at
         // the place of the row's ink, on the same ground.
-        const QImage first = drawnAlone(line, font, factor, row, QPoint()).copy(inside);
+        const QImage first = drawnAlone(line, font, factor, row, QPointF()).copy(inside);
         const QImage rowInside = row.copy(inside);
         const QPoint shift = inkBox(inkOf(rowInside), inside.width(), inside.height()).topLeft() -
                              inkBox(inkOf(first), inside.width(), inside.height()).topLeft();
-        const QImage alone = drawnAlone(line, font, factor, row, shift);
-        const QString difference = differenceOf(row.copy(inside), alone.copy(inside), 1);
+        // The ink boxes place the line to a whole pixel; a glyph engine that
+        // positions text to fractions of a pixel (FreeType on Windows at a
+        // fractional scale) may have drawn the row's text a fraction of a
+        // pixel apart, which shades every edge differently. The line alone is
+        // drawn at quarter-pixel steps round the whole-pixel place, and the
+        // closest drawing counts: a line cut short or ended in "…" differs in
+        // whole glyphs at every one of them.
+        QString difference;
+        for (const qreal dx : {0.0, 0.25, -0.25, 0.5, -0.5}) {
+            const QImage alone = drawnAlone(line, font, factor, row, QPointF(shift) + QPointF(dx, 0));
+            difference = differenceOf(row.copy(inside), alone.copy(inside), 1);
+            if (difference.isEmpty()) {
+                break;
+            }
+        }
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("%1 (%2): %3")
                                 .arg(line,
