@@ -6,9 +6,9 @@
 # control fields and contents: both programs, their desktop entries, icons,
 # metainfo and manual pages where the desktop and man look for them, the
 # copyright file and changelog, and nothing else. Then Debian's own checks:
-# lintian --pedantic (no error, no warning, and every other tag listed in the
-# README with its reason) and hardening-check on both programs.
-#   check_debian_package.sh <cmake> <cpack> <build folder> <scratch folder> <README.md>
+# lintian --pedantic (no error, no warning, and every other tag listed in
+# docs/packaging.md with its reason) and hardening-check on both programs.
+#   check_debian_package.sh <cmake> <cpack> <build folder> <scratch folder> <docs/packaging.md>
 #
 # The build is installed as it stands (cmake --install, stripped as CPack
 # strips) into a staging folder, and CPack packs that folder: CPack's own
@@ -19,7 +19,7 @@ cmake=$1
 cpack=$2
 build=$3
 scratch=$4
-readme=$5
+tag_document=$5
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -168,7 +168,7 @@ hardening-check --nocfprotection "$root/usr/bin/Kestrum" || fail "hardening-chec
 hardening-check --nocfprotection --nofortify "$root/usr/bin/Parabix" || fail "hardening-check Parabix"
 
 # lintian, the tool Debian's maintainers check packages with. Errors and
-# warnings fail; any other tag must be listed in the README, with its reason.
+# warnings fail; any other tag must be listed in docs/packaging.md, with its reason.
 echo "lintian --pedantic:"
 status=0
 lintian --pedantic --display-info "$deb" >"$scratch/lintian.log" 2>&1 || status=$?
@@ -177,7 +177,7 @@ cat "$scratch/lintian.log"
 [ "$status" -ne 1 ] || fail "lintian did not run through"
 ! grep -qE '^[EW]: ' "$scratch/lintian.log" || fail "lintian reports errors or warnings"
 for tag in $(sed -nE 's/^[IPX]: [^ ]+: ([^ ]+).*/\1/p' "$scratch/lintian.log" | sort -u); do
-    grep -qF "\`$tag\`" "$readme" || fail "lintian's $tag is not listed in $readme"
+    grep -qF "\`$tag\`" "$tag_document" || fail "lintian's $tag is not listed in $tag_document"
 done
 
 [ "$failures" -eq 0 ] || exit 1

@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-# The README's copy of the window-fit table, made from window_fit_table.csv:
-#   cmake -DREADME=<README.md> [-DCHECK=ON] [-DTABLE=<file>] -P readme_fit_table.cmake
-# writes it into the README between the lines
+# The copy of the window-fit table in docs/screen-fit.md, made from
+# window_fit_table.csv:
+#   cmake -DDOCUMENT=<docs/screen-fit.md> [-DCHECK=ON] [-DTABLE=<file>] -P fit_table_document.cmake
+# writes it into the document between the lines
 #   <!-- window-fit table: ... -->  and  <!-- end of window-fit table -->
-# or, with CHECK=ON, fails unless the README holds it there as it would be
-# written. The README shows the screen, the scale and the windows' outcomes
+# or, with CHECK=ON, fails unless the document holds it there as it would be
+# written. The document shows the screen, the scale and the windows' outcomes
 # ("1024 × 768" for 1024x768); the table's other columns say how the tests run.
 
 cmake_minimum_required(VERSION 3.25)
@@ -14,8 +15,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/window_fit_table.cmake)
 if(NOT DEFINED TABLE)
     set(TABLE ${CMAKE_CURRENT_LIST_DIR}/window_fit_table.csv)
 endif()
-if(NOT DEFINED README)
-    message(FATAL_ERROR "name the README: -DREADME=<file>")
+if(NOT DEFINED DOCUMENT)
+    message(FATAL_ERROR "name the document: -DDOCUMENT=<file>")
 endif()
 
 read_window_fit_table(${TABLE} header rows)
@@ -52,30 +53,30 @@ foreach(row IN LISTS rows)
     string(APPEND table "\n${line}")
 endforeach()
 
-set(begin_marker "<!-- window-fit table: written from tests/support/window_fit_table.csv by tests/support/readme_fit_table.cmake; change it there -->")
+set(begin_marker "<!-- window-fit table: written from tests/support/window_fit_table.csv by tests/support/fit_table_document.cmake; change it there -->")
 set(end_marker "<!-- end of window-fit table -->")
-file(READ ${README} readme)
-string(FIND "${readme}" "${begin_marker}\n" begin)
-string(FIND "${readme}" "\n${end_marker}" end)
+file(READ ${DOCUMENT} document)
+string(FIND "${document}" "${begin_marker}\n" begin)
+string(FIND "${document}" "\n${end_marker}" end)
 if(begin EQUAL -1 OR end EQUAL -1 OR end LESS begin)
-    message(FATAL_ERROR "${README} has no lines\n  ${begin_marker}\nand\n  ${end_marker}\n"
+    message(FATAL_ERROR "${DOCUMENT} has no lines\n  ${begin_marker}\nand\n  ${end_marker}\n"
                         "around its window-fit table")
 endif()
 string(LENGTH "${begin_marker}\n" marker_length)
 math(EXPR from "${begin} + ${marker_length}")
 math(EXPR length "${end} - ${from}")
-string(SUBSTRING "${readme}" ${from} ${length} quoted)
+string(SUBSTRING "${document}" ${from} ${length} quoted)
 
 if(CHECK)
     if(NOT quoted STREQUAL table)
-        message(FATAL_ERROR "The README's window-fit table is not that of ${TABLE}.\n"
-                            "The README has:\n${quoted}\n${TABLE} makes:\n${table}\n"
-                            "Write it into the README with\n"
-                            "  cmake -DREADME=${README} -P ${CMAKE_CURRENT_LIST_FILE}")
+        message(FATAL_ERROR "The window-fit table in ${DOCUMENT} is not that of ${TABLE}.\n"
+                            "The document has:\n${quoted}\n${TABLE} makes:\n${table}\n"
+                            "Write it into the document with\n"
+                            "  cmake -DDOCUMENT=${DOCUMENT} -P ${CMAKE_CURRENT_LIST_FILE}")
     endif()
-    message(STATUS "The README's window-fit table is that of ${TABLE}.")
+    message(STATUS "The window-fit table in ${DOCUMENT} is that of ${TABLE}.")
     return()
 endif()
-string(SUBSTRING "${readme}" 0 ${from} before)
-string(SUBSTRING "${readme}" ${end} -1 after)
-file(WRITE ${README} "${before}${table}${after}")
+string(SUBSTRING "${document}" 0 ${from} before)
+string(SUBSTRING "${document}" ${end} -1 after)
+file(WRITE ${DOCUMENT} "${before}${table}${after}")
