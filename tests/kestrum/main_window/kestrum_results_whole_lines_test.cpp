@@ -328,16 +328,16 @@ void ResultsWholeLinesTest::lineReadsWhole() {
         const QImage rowInside = row.copy(inside);
         const QPoint shift = inkBox(inkOf(rowInside), inside.width(), inside.height()).topLeft() -
                              inkBox(inkOf(first), inside.width(), inside.height()).topLeft();
-        // The ink boxes place the line to a whole pixel; a glyph engine that
-        // positions text to fractions of a pixel (FreeType on Windows at a
-        // fractional scale) may have drawn the row's text a fraction of a
-        // pixel apart, which shades every edge differently. The line alone is
-        // drawn at quarter-pixel steps round the whole-pixel place, and the
-        // closest drawing counts: a line cut short or ended in "…" differs in
-        // whole glyphs at every one of them.
+        // The ink boxes place the line to within a pixel: where a glyph's
+        // faintest edge (the top of "*") is about half ink, it may count in
+        // one picture and not in the other. The line alone is drawn there and
+        // a pixel to each side, and the closest drawing counts: a line cut
+        // short or ended in "…" differs in whole glyphs at every one of them.
         QString difference;
-        for (const qreal dx : {0.0, 0.25, -0.25, 0.5, -0.5}) {
-            const QImage alone = drawnAlone(line, font, factor, row, QPointF(shift) + QPointF(dx, 0));
+        for (const QPoint nudge :
+             {QPoint(0, 0), QPoint(0, -1), QPoint(0, 1), QPoint(-1, 0), QPoint(1, 0),
+              QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1), QPoint(1, 1)}) {
+            const QImage alone = drawnAlone(line, font, factor, row, QPointF(shift + nudge));
             difference = differenceOf(row.copy(inside), alone.copy(inside), 1);
             if (difference.isEmpty()) {
                 break;
