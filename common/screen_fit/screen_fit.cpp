@@ -104,6 +104,52 @@ void scrollSpanIntoView(QScrollBar *bar, int start, int length, int viewLength) 
     }
 }
 
+// Keeps a scroll area's content at whole device pixels. At a fractional
+// scale (150 %: 1.5 device pixels a pixel) a scroll by an odd number of
+// pixels would put every control half a device pixel off where it was
+// drawn before, and a one-pixel frame line there is rounded away: the
+// results list lost its top and bottom border once scrolled. The content
+// moves instead by whole device pixels (at 1.5 by two pixels at a time);
+// the scroll bars keep their values.
+class WholeDevicePixelOffset : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Move) {
+            auto *content = static_cast<QWidget *>(watched);
+            const QPoint at = content->pos();
+            const QPoint whole(snapped(at.x(), content), snapped(at.y(), content));
+            if (whole != at) {
+                content->move(whole);
+            }
+        }
+        return false;
+    }
+
+private:
+    // The offset nearest to `offset` (0 or less: the content moves up and
+    // left) on the side of 0 that is a whole number of device pixels: it
+    // never shows more than the content.
+    static int snapped(int offset, const QWidget *content) {
+        const int step = pixelsPerWholeDevicePixels(content->devicePixelRatioF());
+        return offset / step * step;
+    }
+
+    // The least number of pixels that is a whole number of device pixels at
+    // `ratio` (2 at 1.5, 4 at 1.25 and 1.75), or 1 where none of 1 to 8 is.
+    static int pixelsPerWholeDevicePixels(qreal ratio) {
+        for (int pixels = 1; pixels <= 8; ++pixels) {
+            const qreal device = pixels * ratio;
+            if (std::abs(device - std::round(device)) < 1e-9) {
+                return pixels;
+            }
+        }
+        return 1;
+    }
+};
+
 class ScreenFit : public QObject {
 public:
     static constexpr const char *kObjectName = "screenFit";
@@ -241,6 +287,7 @@ private:
             layout->setContentsMargins(0, 0, 0, 0);
             layout->addWidget(scrollArea_);
         }
+        scrollArea_->widget()->installEventFilter(new WholeDevicePixelOffset(scrollArea_));
         // The layout now gives the least size: the scroll area's.
         window_->setMinimumSize(0, 0);
         if (focused != nullptr) {

@@ -21,7 +21,9 @@
 // The main window on a screen where it opens in its scroll area (1024 × 768
 // at 150 %): whatever the screen shows of it after scrolling is what a fresh
 // paint of the whole window shows at the same place, down in the content and
-// back at the top, with the results list's and the photograph's frames whole.
+// back at the top, with the results list's and the photograph's frames whole:
+// wherever the two lie whole in the view, the screen shows them pixel for
+// pixel as where it first showed them whole.
 class ScrolledRepaintTest : public QObject {
     Q_OBJECT
 
@@ -38,6 +40,9 @@ private:
     [[nodiscard]] QImage viewOnScreen() const;
     // The same after a paint of the whole window.
     [[nodiscard]] QImage freshView() const;
+    // What the screen shows of `control`, in device pixels; null unless it
+    // lies whole in the view.
+    [[nodiscard]] QImage controlOnScreen(const QWidget *control) const;
 
     std::unique_ptr<KestrumDriver> driver_;
     QScrollArea *area_ = nullptr;
@@ -81,7 +86,12 @@ bool ScrolledRepaintTest::scroll(QAbstractSlider::SliderAction action) {
     window->installEventFilter(&counter);
     QScrollBar *bar = area_->verticalScrollBar();
     const int before = bar->value();
-    bar->triggerAction(action);
+    if (action == QAbstractSlider::SliderMove) {
+        // Dragging the thumb: the view follows it a pixel at a time.
+        bar->setSliderPosition(before + 1);
+    } else {
+        bar->triggerAction(action);
+    }
     const bool moved = bar->value() != before;
     const bool repainted =
         !moved || waitUntil([&counter] { return counter.count > 0; },
@@ -92,21 +102,35 @@ bool ScrolledRepaintTest::scroll(QAbstractSlider::SliderAction action) {
     return repainted && waitForWindowSystem(window);
 }
 
-QImage ScrolledRepaintTest::viewOnScreen() const {
-    QWidget *window = driver_->form1();
+namespace {
+
+// What the screen shows of `widget` in its window, in device pixels: those
+// whose centres lie in it.
+QImage onScreen(const QWidget *widget) {
+    const QWidget *window = widget->window();
     const QImage shown = window->screen()
                              ->grabWindow(window->winId())
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
     const qreal ratio = window->devicePixelRatio();
-    const QWidget *view = area_->viewport();
-    const QRect place(view->mapTo(window, QPoint(0, 0)), view->size());
-    // Device pixels whose centres lie in the view.
+    const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
     const QPoint first(static_cast<int>(std::ceil(place.left() * ratio - 0.5)),
                        static_cast<int>(std::ceil(place.top() * ratio - 0.5)));
     const QPoint last(static_cast<int>(std::ceil((place.right() + 1) * ratio - 0.5)) - 1,
                       static_cast<int>(std::ceil((place.bottom() + 1) * ratio - 0.5)) - 1);
     return shown.copy(QRect(first, last));
+}
+
+} // namespace
+
+QImage ScrolledRepaintTest::viewOnScreen() const {
+    return onScreen(area_->viewport());
+}
+
+QImage ScrolledRepaintTest::controlOnScreen(const QWidget *control) const {
+    const QWidget *view = area_->viewport();
+    const QRect place(control->mapTo(view, QPoint(0, 0)), control->size());
+    return view->rect().contains(place) ? onScreen(control) : QImage();
 }
 
 QImage ScrolledRepaintTest::freshView() const {
@@ -127,6 +151,8 @@ void ScrolledRepaintTest::scrolledViewIsAFreshPaint_data() {
                               << int(QAbstractSlider::SliderPageStepSub);
     QTest::newRow("to the end at once")
         << int(QAbstractSlider::SliderToMaximum) << int(QAbstractSlider::SliderToMinimum);
+    QTest::newRow("dragging the thumb down, then back at once")
+        << int(QAbstractSlider::SliderMove) << int(QAbstractSlider::SliderToMinimum);
 }
 
 void ScrolledRepaintTest::scrolledViewIsAFreshPaint() {
@@ -136,6 +162,11 @@ void ScrolledRepaintTest::scrolledViewIsAFreshPaint() {
     bar->setValue(0);
     QVERIFY(waitForWindowSystem(driver_->form1()));
     const QImage top = freshView();
+    // The framed controls, as the screen first shows them whole.
+    const QList<const QWidget *> framed = {driver_->form1()->findChild<QWidget *>("L1"),
+                                           driver_->form1()->findChild<QWidget *>("Picture1")};
+    QVERIFY(!framed.contains(nullptr));
+    QList<QImage> firstSeen(framed.size());
     QStringList problems;
     const auto compare = [&](const QString &where) {
         const QImage shown = viewOnScreen();
@@ -147,7 +178,22 @@ void ScrolledRepaintTest::scrolledViewIsAFreshPaint() {
                             .arg(where)
                             .arg(bar->value());
         }
+        for (qsizetype i = 0; i < framed.size(); ++i) {
+            const QImage control = controlOnScreen(framed[i]);
+            if (control.isNull()) {
+                continue;
+            }
+            if (firstSeen[i].isNull()) {
+                firstSeen[i] = control;
+            } else if (control != firstSeen[i]) {
+                problems << QStringLiteral("%1 (view at %2): %3 looks other than before")
+                                .arg(where)
+                                .arg(bar->value())
+                                .arg(framed[i]->objectName());
+            }
+        }
     };
+    compare(QStringLiteral("at the top"));
     while (bar->value() < bar->maximum() && problems.isEmpty()) {
         QVERIFY(scroll(static_cast<QAbstractSlider::SliderAction>(action)));
         compare(QStringLiteral("going down"));
