@@ -233,17 +233,18 @@ def another_page(rows, last_saved):
     return changed > 0.02 * len(rows) * len(rows[0])
 
 
-def settled_page(last_saved, until):
+def settled_page(last_saved, until, first=False):
     """Waits for a window whose picture differs from `last_saved` and then
-    stays the same over two looks, or goes on changing over three (a page at
+    stays the same over two looks (but for a caret), or goes on changing over three (a page at
     work, such as the progress page); returns (window, rows, settled), or
     (None, None, False) once no window has been seen for three seconds or at
-    the deadline."""
+    the deadline. The `first` page of a program may take longer than three
+    seconds to appear: for it only the deadline counts."""
     before, gone_since, changes = None, time.monotonic(), 0
     while time.monotonic() < until:
         window = top_window()
         if window is None:
-            if time.monotonic() - gone_since > 3:
+            if not first and time.monotonic() - gone_since > 3:
                 return None, None, False
             before, changes = None, 0
         else:
@@ -254,7 +255,8 @@ def settled_page(last_saved, until):
                 rows = None
             new = rows is not None and another_page(rows, last_saved)
             if new and before is not None and window == before[0]:
-                if rows == before[1]:
+                # A blinking caret (in the licence text) leaves a page as it is.
+                if not another_page(rows, before[1]):
                     return window, rows, True
                 changes += 1
                 if changes >= 3:
@@ -278,7 +280,7 @@ def walk(out_dir, label, command, ask_to_cancel):
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     problems, saved, number = [], None, 0
     while number < 30:
-        window, rows, settled = settled_page(saved, time.monotonic() + DEADLINE)
+        window, rows, settled = settled_page(saved, time.monotonic() + DEADLINE, number == 0)
         if window is None:
             break
         number += 1

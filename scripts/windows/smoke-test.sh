@@ -110,23 +110,23 @@ type_into() { # click an entry box and type into it
 # Kestrum: "100" into the entry box, "验证1": the results list shows lines.
 # The form's controls sit below the menu bar (about 20 pixels at 100 %): the
 # clicks aim at the middle of the box and the button for any bar of 5 to 35
-# pixels, and the rectangle looked at lies inside the results list (one line
-# high, 376 to 409 below the bar) for a bar of 16 to 24; it must be empty, its
-# border included, before the click.
+# pixels, and the rectangle looked at lies inside the results list's borders
+# (one line high: rows 376 to 408 below the bar, the borders on the first and
+# the last) for a bar of 16 to 25; it must be empty before the click.
 exercise_Kestrum() {
     local window=$1 before
     # The photograph (a JPEG, shown only when the JPEG plugin loads) fills
     # most of its frame, 416 to 593 below the bar.
     wait_for_ink "$window" 50 445 300 600 "Kestrum's photograph (the JPEG plugin)" \
         '[ "$pixels" -ge 20000 ]' >/dev/null || return 1
-    before=$(ink_now "$window" 50 400 390 425)
+    before=$(ink_now "$window" 50 402 390 423)
     case "$before" in
     pixels=0\ *) ;;
     *) fail "Kestrum's results list is not empty at start: $before"; return 1 ;;
     esac
     type_into "$window" 100 364 100
     click "$window" 300 364
-    wait_for_ink "$window" 50 400 390 425 "Kestrum's results list to show a line after 验证1" \
+    wait_for_ink "$window" 50 402 390 423 "Kestrum's results list to show a line after 验证1" \
         '[ "$pixels" -ge 150 ] && [ "$longest_row" -ge 10 ]' >/dev/null
 }
 
