@@ -150,6 +150,11 @@ MessageBoxSeen saveThroughTheDialog(const ParabixDriver &window, const QString &
         if (path.isEmpty() || name == nullptr) {
             QTest::keyClick(dialog, Qt::Key_Escape);
         } else {
+            // The dialog's completer lists the folder's files as the name is
+            // typed, once its file system model has read them: on a busy
+            // machine its popup can open before Enter and take it. Without
+            // the completer, Enter always reaches the dialog.
+            name->setCompleter(nullptr);
             retypeText(name, path);
             QTest::keyClick(name, Qt::Key_Return);
         }
