@@ -12,12 +12,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -131,33 +133,57 @@ MessageBoxSeen saveThroughTheDialog(const ParabixDriver &window, const QString &
     if (menu == nullptr) {
         return {};
     }
-    const auto fillIn = [&seen, &path] {
+    // The dialog is read and the name typed once it is on the screen; it is
+    // saved (Enter) once the dialog shows the name typed and takes it. On a
+    // busy machine the dialog may still be reading its folder after it
+    // shows, and its Save button follows the name only as that reading goes.
+    bool typed = false;
+    const auto fillIn = [&seen, &path, &typed] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (dialog == nullptr || dialog->windowHandle() == nullptr ||
             !dialog->windowHandle()->isExposed()) {
             return false;
         }
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        const auto *label = dialog->findChild<QLabel *>(QStringLiteral("fileNameLabel"));
-        seen = {true,
-                dialog->windowTitle(),
-                name != nullptr ? name->text() : QString(),
-                QDir(dialog->directory()).absolutePath(),
-                dialog->selectedNameFilter(),
-                label != nullptr ? label->text() : QString()};
-        saveScreenshotIfAsked(dialog, QStringLiteral("parabix_save_dialog_%1_percent")
-                                          .arg(qRound(dialog->devicePixelRatioF() * 100)));
-        if (path.isEmpty() || name == nullptr) {
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        } else {
-            // The dialog's completer lists the folder's files as the name is
-            // typed, once its file system model has read them: on a busy
-            // machine its popup can open before Enter and take it. Without
-            // the completer, Enter always reaches the dialog.
+        if (!typed) {
+            const auto *label = dialog->findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+            seen = {true,
+                    dialog->windowTitle(),
+                    name != nullptr ? name->text() : QString(),
+                    QDir(dialog->directory()).absolutePath(),
+                    dialog->selectedNameFilter(),
+                    label != nullptr ? label->text() : QString()};
+            saveScreenshotIfAsked(dialog, QStringLiteral("parabix_save_dialog_%1_percent")
+                                              .arg(qRound(dialog->devicePixelRatioF() * 100)));
+            if (path.isEmpty() || name == nullptr) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                return true;
+            }
+            // The completer's popup, listing the folder's files, would take
+            // Enter.
             name->setCompleter(nullptr);
             retypeText(name, path);
-            QTest::keyClick(name, Qt::Key_Return);
+            typed = true;
+            return false;
         }
+        if (name->text() != path) {
+            retypeText(name, path);
+            return false;
+        }
+        // The dialog's accepting button ("保存").
+        const QPushButton *save = nullptr;
+        if (const auto *buttons = dialog->findChild<QDialogButtonBox *>()) {
+            for (const QAbstractButton *button : buttons->buttons()) {
+                if (buttons->buttonRole(const_cast<QAbstractButton *>(button)) ==
+                    QDialogButtonBox::AcceptRole) {
+                    save = qobject_cast<const QPushButton *>(button);
+                }
+            }
+        }
+        if (save == nullptr || !save->isEnabled()) {
+            return false;
+        }
+        QTest::keyClick(name, Qt::Key_Return);
         return true;
     };
     const auto choose = [menu] {
