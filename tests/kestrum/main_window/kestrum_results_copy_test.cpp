@@ -11,8 +11,10 @@
 #include "kestrum/windows/results_copy_menu.h"
 #include "kestrum/windows/results_view.h"
 #include "tests/kestrum/support/kestrum_driver.h"
+#include "tests/support/window_checks.h"
 
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -60,10 +62,13 @@ private:
     int rows_;
 };
 
-// What the context menu showed: each item's text and whether it could be chosen.
+// What the context menu showed: each item's text and whether it could be
+// chosen, and what a screen reader is told of it: its role and its items.
 struct MenuSeen {
     QStringList texts;
     QList<bool> enabled;
+    QAccessible::Role role = QAccessible::NoRole;
+    QStringList spoken;
 };
 
 // Opens L1's context menu as `opening` says and chooses the item named
@@ -105,6 +110,10 @@ MenuSeen chooseFromMenu(kestrum::ResultsView *view, Opening opening, const QStri
             seen.texts << action->text();
             seen.enabled << action->isEnabled();
         }
+        if (const QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(menu)) {
+            seen.role = iface->role();
+        }
+        seen.spoken = accessibleItemNames(menu);
         if (item.isEmpty()) {
             QTest::keyClick(menu, Qt::Key_Escape);
             return true;
@@ -237,6 +246,9 @@ void ResultsCopyTest::greyedOutOnEmptyList() {
     const MenuSeen seen = chooseFromMenu(view, opening, QString());
     QCOMPARE(seen.texts, (QStringList{QStringLiteral("复制"), QStringLiteral("全部复制")}));
     QCOMPARE(seen.enabled, (QList<bool>{false, false}));
+    // Announced as any menu is.
+    QCOMPARE(seen.role, QAccessible::PopupMenu);
+    QCOMPARE(seen.spoken, seen.texts);
     // Choosing a greyed-out item, and Ctrl+C, copy nothing.
     chooseFromMenu(view, opening, QStringLiteral("copyAllLines"));
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
