@@ -133,10 +133,14 @@ MessageBoxSeen saveThroughTheDialog(const ParabixDriver &window, const QString &
     if (menu == nullptr) {
         return {};
     }
-    // The dialog is read and the name typed once it is on the screen; it is
-    // saved (Enter) once the dialog shows the name typed and takes it. On a
-    // busy machine the dialog may still be reading its folder after it
-    // shows, and its Save button follows the name only as that reading goes.
+    // The dialog is read once it is on the screen, and the name typed once
+    // it is the active window, so that the keys reach a name box with the
+    // focus: typed into one without, the dialog keeps selected each folder
+    // of the path that it selected on the way ("/tmp", ...), and Enter
+    // opens that folder instead of saving. It is saved (Enter) once the
+    // dialog takes the name typed, alone, as the file to save and its Save
+    // button is enabled; on a busy machine the dialog may still be reading
+    // its folder after it shows.
     bool typed = false;
     const auto fillIn = [&seen, &path, &typed] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
@@ -159,6 +163,9 @@ MessageBoxSeen saveThroughTheDialog(const ParabixDriver &window, const QString &
                 QTest::keyClick(dialog, Qt::Key_Escape);
                 return true;
             }
+            if (!dialog->isActiveWindow()) {
+                return false;
+            }
             // The completer's popup, listing the folder's files, would take
             // Enter.
             name->setCompleter(nullptr);
@@ -166,7 +173,12 @@ MessageBoxSeen saveThroughTheDialog(const ParabixDriver &window, const QString &
             typed = true;
             return false;
         }
-        if (name->text() != path) {
+        const QStringList files = dialog->selectedFiles();
+        const QString file = QDir::fromNativeSeparators(path);
+        const bool takesTheName =
+            files.size() == 1 &&
+            (files.first() == file || files.first() == file + u'.' + dialog->defaultSuffix());
+        if (name->text() != path || !name->hasFocus() || !takesTheName) {
             retypeText(name, path);
             return false;
         }
