@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-# Checks the source tree against the REUSE specification with Debian's reuse:
+# Checks the source tree with Debian's reuse (reuse lint):
 # every file names its licence and copyright, in its own SPDX lines or through
 # .reuse/dep5, and the text of every licence named is in LICENSES/. Files
 # ignored by git (the build folders) are not looked at.
