@@ -13,8 +13,6 @@ a user does, takes a picture of each, and checks that each shows Chinese:
         --ask-to-cancel, presses Esc on the first page and takes the box that
         asks whether to cancel as the next picture, answered No (N).
         Fails when a page holds no Chinese glyph or shows boxes.
-    installer_pages.py check <picture.png...>
-        the same check of saved pictures
 
 Whatever pages the program has are walked: nothing here knows their texts.
 A Chinese glyph is told by its shape in the picture: a cluster of dark
@@ -31,7 +29,6 @@ import os
 import subprocess
 import sys
 import time
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import window_pixels  # noqa: E402
@@ -158,46 +155,6 @@ def problems_of(rows, name):
     return found
 
 
-def read_png(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    pos, width, height, idat = 8, 0, 0, b""
-    while pos < len(data):
-        length = int.from_bytes(data[pos:pos + 4], "big")
-        kind = data[pos + 4:pos + 8]
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
-            if body[8] != 8 or body[9] != 2:
-                raise SystemExit("installer_pages: %s is not an 8-bit RGB PNG" % path)
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride, rows, previous = width * 3, [], bytearray(width * 3)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - 3] if i >= 3 else 0
-            b = previous[i]
-            c = previous[i - 3] if i >= 3 else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + b) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 0xFF
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) \
-                    & 0xFF
-        rows.append([tuple(line[x * 3:x * 3 + 3]) for x in range(width)])
-        previous = line
-    return rows
-
-
 def xdotool(*args):
     result = subprocess.run(["xdotool"] + list(args), stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL, text=True)
@@ -321,10 +278,6 @@ def main():
     if len(sys.argv) >= 5 and sys.argv[1] == "walk":
         ask = sys.argv[4] == "--ask-to-cancel"
         problems = walk(sys.argv[2], sys.argv[3], sys.argv[5 if ask else 4:], ask)
-    elif len(sys.argv) >= 3 and sys.argv[1] == "check":
-        problems = []
-        for path in sys.argv[2:]:
-            problems += problems_of(read_png(path), os.path.basename(path))
     else:
         raise SystemExit(__doc__)
     for problem in problems:
