@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -20,8 +22,25 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
+
+QImage shownOnScreen(const QWidget *window, const QRect &place, QSize devicePixels) {
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = window->devicePixelRatio();
+    // The first device pixel whose centre lies at or after `at`.
+    const auto first = [ratio](int at) { return static_cast<int>(std::ceil(at * ratio - 0.5)); };
+    const QPoint start(first(place.left()), first(place.top()));
+    if (!devicePixels.isValid()) {
+        devicePixels =
+            QSize(first(place.right() + 1) - start.x(), first(place.bottom() + 1) - start.y());
+    }
+    return shown.copy(QRect(start, devicePixels));
+}
 
 void typeText(QWidget *entry, const QString &text) {
     for (const char32_t codePoint : text.toUcs4()) {

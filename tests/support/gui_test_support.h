@@ -27,6 +27,14 @@ inline QRect pixelsFromTwips(const QRect &twips) {
             twips.height() / twipsPerPixel};
 }
 
+// What the screen shows of `window` (grabbed from the window system), in its
+// device pixels: those whose centres lie in `place`, given in the window's
+// pixels; or, given `devicePixels`, that many from the first of them (at a
+// fractional scale the centres can make one fewer than an image of that
+// size holds).
+class QImage;
+QImage shownOnScreen(const QWidget *window, const QRect &place, QSize devicePixels = {});
+
 // Types `text` into the focused-or-not widget as a user does: printable ASCII
 // as key presses, every other character (one code point at a time, so a
 // surrogate pair stays whole) committed as an input method commits it.

@@ -10,12 +10,10 @@
 #include <QEvent>
 #include <QImage>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
-#include <cmath>
 #include <memory>
 
 // The main window on a screen where it opens in its scroll area (1024 × 768
@@ -108,17 +106,7 @@ namespace {
 // whose centres lie in it.
 QImage onScreen(const QWidget *widget) {
     const QWidget *window = widget->window();
-    const QImage shown = window->screen()
-                             ->grabWindow(window->winId())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    const qreal ratio = window->devicePixelRatio();
-    const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    const QPoint first(static_cast<int>(std::ceil(place.left() * ratio - 0.5)),
-                       static_cast<int>(std::ceil(place.top() * ratio - 0.5)));
-    const QPoint last(static_cast<int>(std::ceil((place.right() + 1) * ratio - 0.5)) - 1,
-                      static_cast<int>(std::ceil((place.bottom() + 1) * ratio - 0.5)) - 1);
-    return shown.copy(QRect(first, last));
+    return shownOnScreen(window, QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
 }
 
 } // namespace

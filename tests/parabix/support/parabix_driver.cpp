@@ -11,10 +11,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
-
-#include <cmath>
 
 ParabixDriver::ParabixDriver() : form_(std::make_unique<parabix::Form1>()) {
     form_->show();
@@ -62,14 +59,11 @@ QImage ParabixDriver::drawing() const {
 
 QImage ParabixDriver::drawingOnScreen() const {
     const parabix::PlotSurface *pic = surface();
-    const qreal ratio = form_->devicePixelRatioF();
-    const QImage shown =
-        form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QPointF start = QPointF(pic->mapTo(form_.get(), pic->contentsRect().topLeft())) * ratio;
-    const QPoint first(static_cast<int>(std::ceil(start.x() - 0.5)),
-                       static_cast<int>(std::ceil(start.y() - 0.5)));
-    QImage area = shown.copy(QRect(first, drawing().size()));
-    area.setDevicePixelRatio(ratio);
+    const QRect contents = pic->contentsRect();
+    QImage area = shownOnScreen(form_.get(),
+                                QRect(pic->mapTo(form_.get(), contents.topLeft()), contents.size()),
+                                drawing().size());
+    area.setDevicePixelRatio(form_->devicePixelRatioF());
     return area;
 }
 
