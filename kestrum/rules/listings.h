@@ -17,7 +17,8 @@ enum class Listing : char { Sums = '+', Products = '*' };
 using LineSink = std::function<void(const std::string &line)>;
 
 // Receives the prime term p of each result line the moment it is produced;
-// the line itself is resultLine(listing, n, p) (result_line.h).
+// the line itself is what writeResultLine(first, listing, n, p) writes
+// (result_line.h).
 using PrimeSink = std::function<void(float p)>;
 
 // True for the values the listings refuse: above kInputLimit, infinity

@@ -19,11 +19,6 @@ char *writeResultLine(char *first, Listing listing, float n, float p) {
     return writeResultTerms(writeResultHead(first, n), listing, n, p);
 }
 
-std::string resultLine(Listing listing, float n, float p) {
-    char text[kResultLineCapacity];
-    return std::string(text, writeResultLine(text, listing, n, p));
-}
-
 ResultLine::ResultLine(Listing listing, float n)
     : line_(kResultLineCapacity, ' '), listing_(listing), n_(n) {
     termsStart_ = static_cast<std::size_t>(writeResultHead(line_.data(), n) - line_.data());

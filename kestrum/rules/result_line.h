@@ -23,8 +23,6 @@ char *writeResultHead(char *first, float n);
 char *writeResultTerms(char *first, Listing listing, float n, float p);
 char *writeResultLine(char *first, Listing listing, float n, float p);
 
-std::string resultLine(Listing listing, float n, float p);
-
 // Builds the lines of one listing in one string: the head is written once and
 // only the terms are rewritten for each line, in place in the string handed out.
 class ResultLine {

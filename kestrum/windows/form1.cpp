@@ -15,10 +15,8 @@
 #include "ui_form1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <limits>
@@ -156,11 +154,7 @@ void Form1::emptyText1() {
 }
 
 void Form1::showMessage(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
-                    QMessageBox::NoButton, this);
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-    makeRoomForCaption(box);
-    box.exec();
+    showProgramMessage(this, text);
 }
 
 } // namespace kestrum

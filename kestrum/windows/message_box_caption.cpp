@@ -3,6 +3,7 @@
 
 #include "kestrum/windows/message_box_caption.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -46,6 +47,14 @@ void makeRoomForCaption(QMessageBox &box) {
         std::max(0, widthForCaption(box.windowTitle()) - margins.left() - margins.right());
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+void showProgramMessage(QWidget *parent, const QString &text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
+                    QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    makeRoomForCaption(box);
+    box.exec();
 }
 
 } // namespace kestrum

@@ -5,6 +5,7 @@
 
 class QMessageBox;
 class QString;
+class QWidget;
 
 namespace kestrum {
 
@@ -17,5 +18,10 @@ int widthForCaption(const QString &caption);
 // Widens the box to at least widthForCaption() of its title. Its text,
 // buttons and icon stay as they are, and so does its height.
 void makeRoomForCaption(QMessageBox &box);
+
+// Tells the user `text` in the program's message box over `parent`: no icon,
+// the program's name as its caption, one "确定" button; returns once the box
+// is closed.
+void showProgramMessage(QWidget *parent, const QString &text);
 
 } // namespace kestrum

@@ -9,19 +9,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMessageBox>
 
 namespace kestrum {
 
 namespace {
-
-void tell(QWidget *parent, const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
-                    QMessageBox::NoButton, parent);
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-    makeRoomForCaption(box);
-    box.exec();
-}
 
 // Hands the text to the clipboard. Another program may hold the clipboard
 // (on Windows, one that has it open); Qt then tries again for a while and
@@ -30,7 +21,8 @@ void putOnClipboard(QWidget *parent, const QString &text) {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(text, QClipboard::Clipboard);
     if (!clipboard->ownsClipboard()) {
-        tell(parent, QStringLiteral("剪贴板正被其他程序占用，未能复制，请稍后再试。"));
+        showProgramMessage(parent,
+                           QStringLiteral("剪贴板正被其他程序占用，未能复制，请稍后再试。"));
     }
 }
 
@@ -59,10 +51,11 @@ void copyAllLines(QAbstractItemView &view) {
         return;
     }
     if (count > kMostLinesCopied) {
-        tell(&view, QStringLiteral("结果共有%1行，太多，无法全部复制（最多%2行）。请先按“初始化”，"
-                                   "再列出要复制的结果。")
-                        .arg(count)
-                        .arg(kMostLinesCopied));
+        showProgramMessage(
+            &view, QStringLiteral("结果共有%1行，太多，无法全部复制（最多%2行）。请先按“初始化”，"
+                                  "再列出要复制的结果。")
+                       .arg(count)
+                       .arg(kMostLinesCopied));
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

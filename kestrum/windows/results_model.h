@@ -18,8 +18,8 @@ namespace kestrum {
 // since the start or the last clear, in the order they were produced.
 //
 // A line is held as its prime alone (4 bytes): every line of one listing
-// shares its n and its kind, kept once per listing, and its text
-// resultLine(listing, n, p) is made when the line is asked for. A listing
+// shares its n and its kind, kept once per listing, and its text (written by
+// writeResultLine(first, listing, n, p)) is made when the line is asked for. A listing
 // hands its primes over one at a time, and views learn of the whole listing
 // in one insertion once it has ended.
 class ResultsModel : public QAbstractListModel {
