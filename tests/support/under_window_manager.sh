@@ -5,11 +5,11 @@
 # Runs a program under the window manager openbox, with its stock settings, on
 # the X server in $DISPLAY (one of its own: run_on_screen.sh), as on a desktop:
 # under_window_manager.sh <program> [arguments...]
-# The program starts once openbox has taken the screen and finished starting
-# up: it has set _NET_SUPPORTING_WM_CHECK on the root window first, then the
-# desktops and the work area, and last the list of the windows it manages
-# (_NET_CLIENT_LIST). A window mapped before then could meet openbox half set
-# up. The program learns of the window manager from TEST_WINDOW_MANAGER=openbox.
+# The program starts once openbox has taken the screen and runs: it has set
+# _NET_SUPPORTING_WM_CHECK on the root window first, then the desktops and the
+# work area, and last the list of the windows it manages (_NET_CLIENT_LIST),
+# and it has answered a knock. The program learns of the window manager from
+# TEST_WINDOW_MANAGER=openbox.
 set -eu
 dir=$(mktemp -d)
 spy=
@@ -31,4 +31,27 @@ if ! timeout 60 grep -q -m 1 '^_NET_CLIENT_LIST(WINDOW)' <"$dir/wm_check"; then
 fi
 kill "$spy" 2>/dev/null || true
 spy=
+# After _NET_CLIENT_LIST openbox still grabs its keys and reads its menus, and
+# what comes meanwhile waits, read but not handled, until a later event wakes
+# it: a window mapped then would get no frame until something else happened on
+# the screen. So ask it something and knock until it answers: the desktop
+# names, removed, are written back from its settings as soon as it handles the
+# change. A knock is a change of a root property that means nothing to it (a
+# change, unlike a removal, always makes an event).
+names='^_NET_DESKTOP_NAMES(UTF8_STRING)'
+xprop -root -remove _NET_DESKTOP_NAMES
+looks=0
+until xprop -root _NET_DESKTOP_NAMES | grep -q "$names"; do
+    # A knock every tenth look, 60 knocks at most.
+    if [ $((looks % 10)) -eq 0 ]; then
+        if [ "$looks" -ge 600 ]; then
+            echo "under_window_manager.sh: openbox did not answer 60 knocks" >&2
+            cat "$dir/openbox.log" >&2
+            exit 1
+        fi
+        xprop -root -f _UNDER_WINDOW_MANAGER_KNOCK 32c -set _UNDER_WINDOW_MANAGER_KNOCK "$looks"
+    fi
+    sleep 0.1
+    looks=$((looks + 1))
+done
 TEST_WINDOW_MANAGER=openbox "$@"
