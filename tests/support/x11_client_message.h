@@ -24,3 +24,9 @@ void sendX11ClientMessage(QWidget *window, std::uint32_t type, std::uint32_t dat
 // click on the close button of its title bar does): it sends the window
 // WM_DELETE_WINDOW.
 void askWindowManagerToClose(QWidget *window);
+
+// Waits until the window manager has handled everything the X server sent it
+// before now: it answers a request for the frame extents
+// (_NET_REQUEST_FRAME_EXTENTS) of a window of the test's own that it does not
+// manage. False, with the test failed, when it does not answer.
+bool waitForWindowManager();

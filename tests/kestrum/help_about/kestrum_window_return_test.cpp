@@ -133,6 +133,13 @@ void WindowReturnTest::goBack(QWidget *secondary, Back way) {
         }
         break;
     case Back::AltF4:
+        // Alt+F4 closes the window that openbox takes as the active one.
+        // openbox may still be busy with the window's coming (its mapping and
+        // the requests to focus it) when the program already has the
+        // keyboard, and a key pressed then can close nothing: it is pressed
+        // once openbox is done with all that came before, as a user presses
+        // it on a window that has come up.
+        QVERIFY(waitForWindowManager());
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
         break;
     }
