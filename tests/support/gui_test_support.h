@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+class QImage;
 class QScrollBar;
 class QWidget;
 
@@ -32,7 +33,6 @@ inline QRect pixelsFromTwips(const QRect &twips) {
 // pixels; or, given `devicePixels`, that many from the first of them (at a
 // fractional scale the centres can make one fewer than an image of that
 // size holds).
-class QImage;
 QImage shownOnScreen(const QWidget *window, const QRect &place, QSize devicePixels = {});
 
 // Types `text` into the focused-or-not widget as a user does: printable ASCII

@@ -15,6 +15,12 @@ dir=$(mktemp -d)
 spy=
 wm=
 trap 'for p in $spy $wm; do kill "$p" 2>/dev/null || true; done; rm -rf "$dir"' EXIT
+# Ends the script, saying why and what openbox wrote.
+fail() {
+    echo "under_window_manager.sh: $1" >&2
+    cat "$dir/openbox.log" >&2
+    exit 1
+}
 # xprop prints the root window's properties now and again at every change; it
 # watches before openbox starts, so the change cannot be missed. (Named alone,
 # a property that does not exist yet would not be watched.)
@@ -25,9 +31,7 @@ spy=$!
 XDG_CONFIG_HOME="$dir/config" openbox --sm-disable 2>"$dir/openbox.log" &
 wm=$!
 if ! timeout 60 grep -q -m 1 '^_NET_CLIENT_LIST(WINDOW)' <"$dir/wm_check"; then
-    echo "under_window_manager.sh: openbox did not take the screen and start up within 60 s" >&2
-    cat "$dir/openbox.log" >&2
-    exit 1
+    fail "openbox did not take the screen and start up within 60 s"
 fi
 kill "$spy" 2>/dev/null || true
 spy=
@@ -44,11 +48,7 @@ looks=0
 until xprop -root _NET_DESKTOP_NAMES | grep -q "$names"; do
     # A knock every tenth look, 60 knocks at most.
     if [ $((looks % 10)) -eq 0 ]; then
-        if [ "$looks" -ge 600 ]; then
-            echo "under_window_manager.sh: openbox did not answer 60 knocks" >&2
-            cat "$dir/openbox.log" >&2
-            exit 1
-        fi
+        [ "$looks" -lt 600 ] || fail "openbox did not answer 60 knocks"
         xprop -root -f _UNDER_WINDOW_MANAGER_KNOCK 32c -set _UNDER_WINDOW_MANAGER_KNOCK "$looks"
     fi
     sleep 0.1
