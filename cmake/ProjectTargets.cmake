@@ -64,8 +64,20 @@ if(SANITIZERS)
     target_compile_options(project_sanitizers INTERFACE
         -fsanitize=${sanitizer_list} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(project_sanitizers INTERFACE -fsanitize=${sanitizer_list})
+    # intercept_tls_get_addr=0: clang 14's runtime follows every call of
+    # __tls_get_addr to learn each library's dynamic TLS block, and takes a
+    # block that starts 16 bytes into a page for one of glibc 2.19's, whose
+    # bounds lie in the 16 bytes before it. With glibc 2.36 those are the
+    # header of the heap block that holds the TLS (8 bytes of libjpeg's, loaded
+    # by Qt's JPEG plugin), read as nonsense bounds, and the leak check at exit
+    # dies scanning them ("Tracer caught signal 11"), in some runs of any test
+    # that shows the photograph. Without the interception the leak check still
+    # reaches that memory, through glibc's own table of the blocks (the DTV,
+    # a heap block that the thread's static TLS and the loader's data point
+    # to): the leak canary (tests/sanitizers/) holds both, a leak reported and
+    # memory kept through a loaded library's thread_local not.
     set(SANITIZER_ENVIRONMENT
-        "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1"
+        "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/leak_suppressions.txt")
 endif()
