@@ -42,6 +42,15 @@ spy=
 # names, removed, are written back from its settings as soon as it handles the
 # change. A knock is a change of a root property that means nothing to it (a
 # change, unlike a removal, always makes an event).
+#
+# Before that, one harmless key (Shift) through XTEST, as the tests press
+# theirs: the first key from XTEST's keyboard makes it the core keyboard, the
+# server tells every client of a new key mapping, and openbox lets go of all
+# its key grabs and takes them again. A key that a test presses meanwhile
+# (Alt+F4) would reach the program instead of openbox. Pressed here, the switch
+# is over before the program starts, and the knock below is answered only once
+# openbox has handled the mapping that came before it.
+xdotool key shift
 names='^_NET_DESKTOP_NAMES(UTF8_STRING)'
 xprop -root -remove _NET_DESKTOP_NAMES
 looks=0
