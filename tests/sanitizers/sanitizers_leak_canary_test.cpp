@@ -41,7 +41,8 @@ void LeakCanaryTest::leakCheck() {
     QVERIFY2(run.waitForFinished(60000), qPrintable(program + QStringLiteral(" did not end")));
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
     const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
-    const bool reported = errors.contains(QStringLiteral("ERROR: LeakSanitizer: detected memory leaks"));
+    const bool reported =
+        errors.contains(QStringLiteral("ERROR: LeakSanitizer: detected memory leaks"));
     QVERIFY2(reported == leakReported, qPrintable(QStringLiteral("%1 leak report; its output:\n%2")
                                                       .arg(leakReported ? "no" : "a", errors)));
     if (leakReported) {
