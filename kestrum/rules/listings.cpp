@@ -106,9 +106,10 @@ void listProductPrimes(float n, float &candidate, float &partner, const PrimeSin
     // NaN cannot be rounded to a whole number, nor can values below -2^31,
     // whose bound would lie far below 3: the loop would not run for them.
     const std::optional<std::int32_t> whole = toWholeNumber(n);
-    const std::optional<std::uint32_t> last = exceedsInputLimit(n) || !whole
-                                                  ? std::nullopt
-                                                  : lastOddTried(static_cast<float>(*whole / 2));
+    // The bound is the whole number halved with truncation, made a float.
+    const std::int32_t half = whole ? *whole / 2 : 0;
+    const std::optional<std::uint32_t> last =
+        exceedsInputLimit(n) || !whole ? std::nullopt : lastOddTried(static_cast<float>(half));
     if (last) {
         const auto hand = [&](std::uint32_t p) {
             const auto term = static_cast<float>(p);

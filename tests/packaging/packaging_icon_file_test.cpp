@@ -118,7 +118,7 @@ void IconFileTest::initTestCase() {
     QCOMPARE(count, 5);
     QVERIFY(ico_.size() >= 6 + 16 * count);
     for (int i = 0; i < count; ++i) {
-        const uchar *e = data + 6 + 16 * i;
+        const uchar *e = data + 6 + static_cast<std::ptrdiff_t>(16) * i;
         DirectoryEntry entry;
         entry.width = width(e[0]);
         entry.height = width(e[1]);

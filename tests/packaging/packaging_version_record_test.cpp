@@ -158,7 +158,7 @@ void VersionRecordTest::windowIcon() {
         {48, 0, 32, false}, {0, 0, 32, true},
     };
     for (int i = 0; i < count; ++i) {
-        const uchar *e = dir + 6 + 14 * i;
+        const uchar *e = dir + 6 + static_cast<std::ptrdiff_t>(14) * i;
         QCOMPARE(int(e[0]), expected[i].storedSize);
         QCOMPARE(int(e[1]), expected[i].storedSize);
         QCOMPARE(int(e[2]), expected[i].colours);

@@ -84,7 +84,7 @@ bool readNode(const QByteArray &data, qsizetype start, VersionNode &node, qsizet
         if (!body.string(node.text)) {
             return false;
         }
-        body.seek(valueStart + 2 * valueLength);
+        body.seek(valueStart + qsizetype{2} * valueLength);
     } else if (valueLength > 0) {
         if (!body.has(valueLength)) {
             return false;
@@ -143,7 +143,7 @@ bool readResourceFile(const QByteArray &file, QList<Resource> &resources) {
         if (resource.type > 0 && resource.id >= 0) {
             resources << resource;
         }
-        pos = pos + headerSize + (dataSize + 3) / 4 * 4;
+        pos = pos + headerSize + qsizetype{(dataSize + 3) / 4} * 4;
     }
     return true;
 }

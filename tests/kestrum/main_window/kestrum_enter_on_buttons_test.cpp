@@ -25,7 +25,7 @@ enum class Outcome {
 };
 
 struct Key {
-    Qt::Key key;
+    Qt::Key key{};
     Qt::KeyboardModifiers modifiers;
 };
 

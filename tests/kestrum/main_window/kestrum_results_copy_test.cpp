@@ -178,7 +178,7 @@ void ResultsCopyTest::copiesWhatIsShown_data() {
     QTest::addColumn<QString>("expected");
     const QString line = QStringLiteral("copyLine");
     const QString all = QStringLiteral("copyAllLines");
-    const QString current = kLines[kCurrentRow];
+    const QString &current = kLines[kCurrentRow];
     const QString every = kLines.join(QLatin1Char('\n'));
     QTest::newRow("Ctrl+C: the current line") << Opening::CtrlC << QString() << current;
     QTest::newRow("right click, 复制") << Opening::RightClick << line << current;

@@ -59,7 +59,9 @@ void literalListSums(float n, float &candidate, float &partner, const LineSink &
 
 void literalListProducts(float n, float &candidate, float &partner, const LineSink &sink,
                          const PrimeTest &isPrime) {
-    const float end = static_cast<float>(literalWholeNumber(n) / 2);
+    // The whole number halved with truncation, made a float.
+    const std::int32_t half = literalWholeNumber(n) / 2;
+    const float end = static_cast<float>(half);
     candidate = 3.0F;
     while (candidate <= end) {
         if (isPrime(candidate)) {

@@ -72,7 +72,7 @@ void KestrumDriver::click(const QString &buttonName) {
 MessageBoxSeen KestrumDriver::clickExpectingMessage(const QString &buttonName) {
     QPushButton *target = button(buttonName);
     // The handlers open their boxes inside the click and wait in them.
-    const MessageBoxSeen seen = runClosingMessageBox(
+    MessageBoxSeen seen = runClosingMessageBox(
         [target] { QTest::mouseClick(target, Qt::LeftButton); },
         QStringLiteral("the click on %1 \"%2\"").arg(buttonName, target->text()));
     if (seen.shown) {

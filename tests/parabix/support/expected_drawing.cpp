@@ -65,7 +65,7 @@ void ExpectedDrawing::plotted(float a, float b, float c) {
     for (const DevicePixel square : curveSquares(a, b, c, logicalArea_, ratio_)) {
         for (int row = square.row; row < square.row + side; ++row) {
             for (int column = square.column; column < square.column + side; ++column) {
-                const auto index = static_cast<std::size_t>(row * axesAndLabels_.width() + column);
+                const auto index = static_cast<std::size_t>(row) * axesAndLabels_.width() + column;
                 if (!onCurve_[index]) {
                     onCurve_[index] = true;
                     ++curvePixelCount_;
@@ -95,7 +95,7 @@ QString ExpectedDrawing::faultsIn(const QImage &drawing) const {
         for (int column = 0; column < drawing.width(); ++column) {
             const QRgb found = drawing.pixel(column, row);
             const bool curve = plotsSinceClear_ > 0 &&
-                               onCurve_[static_cast<std::size_t>(row * drawing.width() + column)];
+                               onCurve_[static_cast<std::size_t>(row) * drawing.width() + column];
             QRgb expected = background_;
             if (curve) {
                 expected = ink_;

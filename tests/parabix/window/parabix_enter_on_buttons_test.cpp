@@ -18,7 +18,7 @@
 namespace {
 
 struct Key {
-    Qt::Key key;
+    Qt::Key key{};
     Qt::KeyboardModifiers modifiers;
 };
 

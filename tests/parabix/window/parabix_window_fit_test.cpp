@@ -48,7 +48,7 @@ void ParabixWindowFitTest::windowFitsItsScreen() {
     problems << frameProblems(form, full);
     problems << openingViewProblems(form);
     const struct {
-        const char *name;
+        const char *name = nullptr;
         QRect twips;
     } placed[] = {
         {"Text1", {600, 840, 975, 270}},     {"Text2", {600, 1320, 975, 270}},
