@@ -12,7 +12,8 @@ namespace kestrum {
 // find the selected one. Children are made only for the rows asked for, so the
 // list is as cheap at hundreds of millions of rows as at ten.
 //
-// ResultsView calls this when it is made; once is enough for the program.
+// setUpKestrumApplication() calls this once, before any window is made; once
+// is enough for the program.
 void installResultsViewAccessibility();
 
 } // namespace kestrum
