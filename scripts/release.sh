@@ -90,7 +90,7 @@ base=$PACKAGE_NAME-$PACKAGE_VERSION-win64
 # build-qt-mingw.sh fetched it into its cache beside the build: the .dsc and
 # every file it names, checked against the sums it gives. The script itself
 # and its options are in the source tarball; what it was run with (compiler
-# and options, from the build's record) is written beside them.
+# and options) is the record the zip and setup hold in licenses/.
 qt=$("$source/scripts/windows/build-qt-mingw.sh" --cached-only | tail -n1)
 qt_source_version=$(sed -nE '1s/^qt6-base ([^ ]+) .*/\1/p' "$qt/.complete")
 [ -n "$qt_source_version" ] || die "$qt/.complete does not name the qt6-base version built"
@@ -106,19 +106,8 @@ while read -r sum _ name; do
     qt_files+=("$qt_sources/$name")
 done < <(sed -n '/^Checksums-Sha256:/,/^[^ ]/s/^ \([0-9a-f]\{64\}\) \([0-9]*\) \(.*\)$/\1 \2 \3/p' "$dsc")
 [ ${#qt_files[@]} -ge 3 ] || die "$(basename "$dsc") names no source tarballs"
-{
-    echo "Qt for MinGW-w64 in $base.zip and $base-setup.exe: how it was built"
-    echo
-    echo "Source: Debian's source package qt6-base $qt_source_version, the files"
-    for file in "${qt_files[@]}"; do echo "  $(basename "$file")"; done
-    echo "beside this file (unpack with: dpkg-source -x $(basename "$dsc"))."
-    echo "Built, with no change to that source, by scripts/windows/build-qt-mingw.sh"
-    echo "of $tarball (with scripts/windows/qt_unity_build.cmake and the toolchain"
-    echo "file cmake/mingw-w64-x86_64.cmake), which runs CMake on it with the"
-    echo "compiler and options below:"
-    echo
-    tail -n +2 "$qt/.complete"
-} >"$work/qt6-base-mingw-build.txt"
+qt_record=$source/build-windows/build/packaging/windows/licenses/qt6-base-mingw-build.txt
+[ -f "$qt_record" ] || die "the Windows build wrote no $qt_record"
 
 # Everything made and whole: then the sums, in a folder beside dist/.
 release=$(mktemp -d "$repo/.dist.XXXXXX")
@@ -131,7 +120,7 @@ unzip -tq "$source/build-windows/$base.zip" >/dev/null || die "$base.zip is dama
     "$source/build-windows/$base-setup.exe" >/dev/null || die "$base-setup.exe is no sound setup"
 xz -t "$work/$tarball" || die "$tarball is damaged"
 cp "${debs[0]}" "$source/build-windows/$base.zip" "$source/build-windows/$base-setup.exe" \
-    "$work/$tarball" "${qt_files[@]}" "$work/qt6-base-mingw-build.txt" "$release/"
+    "$work/$tarball" "${qt_files[@]}" "$qt_record" "$release/"
 (cd "$release" && export LC_ALL=C && sha256sum -- * >"$work/SHA256SUMS" && mv "$work/SHA256SUMS" . &&
     sha256sum --quiet -c SHA256SUMS) || die "writing SHA256SUMS failed"
 chmod 755 "$release"

@@ -29,7 +29,7 @@ build_package() {
     {
         "$cmake" -S "$tree" -B "$build" -DCMAKE_BUILD_TYPE="$build_type" \
             -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF &&
-            "$cmake" --build "$build" --parallel 2 &&
+            "$cmake" --build "$build" --parallel 4 &&
             (cd "$build" && "$cpack" -G DEB -B "$build/deb")
     } >"$log" 2>&1 || { tail -n 40 "$log" >&2; echo "FAIL: building in $tree failed" >&2; return 1; }
 }
@@ -40,10 +40,10 @@ copy=$(dirname "${BASH_SOURCE[0]}")/copy_source_tree.sh
 "$copy" "$source" "$two"
 # The second copy's files are an hour younger: their times must not count.
 find "$two" -exec touch -h -d "@$(($(date +%s) + 3600))" {} +
-build_package "$one" "$scratch/one.log" &
-first=$!
-build_package "$two" "$scratch/two.log" || { wait "$first" || true; exit 1; }
-wait "$first"
+# One after the other, so that any time of the build that reaches the
+# package differs between the two.
+build_package "$one" "$scratch/one.log"
+build_package "$two" "$scratch/two.log"
 
 debs=("$one"/obj-x86_64-linux-gnu/deb/*.deb "$two"/obj-x86_64-linux-gnu/deb/*.deb)
 [ ${#debs[@]} -eq 2 ] && [ -f "${debs[0]}" ] && [ -f "${debs[1]}" ] ||
