@@ -38,8 +38,8 @@ two=$scratch/second-folder/deeper/kestrum-parabix-source
 copy=$(dirname "${BASH_SOURCE[0]}")/copy_source_tree.sh
 "$copy" "$source" "$one"
 "$copy" "$source" "$two"
-# The second copy's files are an hour younger: their times must not count.
-find "$two" -exec touch -h -d "@$(($(date +%s) + 3600))" {} +
+# The second copy's files are an hour older: their times must not count.
+find "$two" -exec touch -h -d "@$(($(date +%s) - 3600))" {} +
 # One after the other, so that any time of the build that reaches the
 # package differs between the two.
 build_package "$one" "$scratch/one.log"
