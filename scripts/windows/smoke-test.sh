@@ -19,9 +19,10 @@
 # 3. Installs with the setup silently (/S), for all users (/AllUsers) and for
 #    the current user (no option: the default), starts each installed program from
 #    its Start-menu shortcut, uninstalls with the QuietUninstallString the
-#    installer registered, and checks that no file, shortcut or registry key is
-#    left behind. Then what the setup refuses or asks: an installation for all
-#    users into a folder every user may write (/D=C:\users\Public\...) is
+#    installer registered (its publisher the Chinese one), and checks that no
+#    file, shortcut or registry key is left behind. Then what the setup
+#    refuses or asks: an installation for all users into a folder every user
+#    may write (/D=C:\users\Public\...) is
 #    refused, silently with a non-zero code and otherwise with a Chinese
 #    message, and changes nothing; with Kestrum open, the setup and the
 #    uninstaller ask to close it (their box must show Chinese; Esc cancels)
@@ -256,6 +257,12 @@ for mode in AllUsers CurrentUser; do
     done
     [ "$(reg_value "$root\\$uninstall_key" DisplayVersion)" = "$PACKAGE_VERSION" ] ||
         fail "$mode: DisplayVersion is not $PACKAGE_VERSION"
+    # Read from an export (UTF-16): reg query prints Chinese as "?" here.
+    wine reg export "$root\\$uninstall_key" "$(winepath -w "$work/uninstall-key.reg")" /y >/dev/null 2>&1
+    publisher=$(iconv -f UTF-16 -t UTF-8 "$work/uninstall-key.reg" | tr -d '\r' |
+        sed -n 's/^"Publisher"="\(.*\)"$/\1/p')
+    [ "$publisher" = "$INSTALLER_PUBLISHER" ] ||
+        fail "$mode: the publisher is \"$publisher\", not \"$INSTALLER_PUBLISHER\""
     for program in $PACKAGE_PROGRAMS; do
         title=$(sed -n "s/^Name\\[zh_CN\\]=//p" "$repo/packaging/linux/${program,,}.desktop.in")
         link="$drive_c/$menu/$title.lnk"
