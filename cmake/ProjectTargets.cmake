@@ -15,9 +15,12 @@
 #                          the code under fuzzing guides the fuzzers.
 #   project_hardening      INTERFACE target: Debian's hardening flags
 #                          (DEBIAN_BUILD_FLAGS, cmake/DebianBuildFlags.cmake).
+#   project_reproducible   INTERFACE target: the source and build folders
+#                          mapped away in everything the compiler writes.
 #
 #   link_project_options(<target>)
-#       Links project_warnings, project_sanitizers and project_hardening and
+#       Links project_warnings, project_sanitizers, project_hardening and
+#       project_reproducible and
 #       puts the source root and the build root on the include path (for
 #       tests, fuzzers and benchmarks, which their folders' own helpers make).
 #   add_plain_library(<name> SOURCES <files...> [LIBS <targets...>])
@@ -92,8 +95,22 @@ if(BUILD_FUZZERS)
     target_link_options(project_fuzz_coverage INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
+# The same sources give the same programs whatever folder they are built in:
+# the folders' names never reach the debug information, __FILE__ or the
+# Linux build ID (a hash of the whole file). The build folder is named last,
+# so it wins where it lies inside the source folder, as a Debian build's
+# obj-<triplet>/ does. The time stamps that remain (the archives', the PE
+# headers') come from SOURCE_DATE_EPOCH, which scripts/release.sh sets.
+add_library(project_reproducible INTERFACE)
+if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang|AppleClang)$")
+    target_compile_options(project_reproducible INTERFACE
+        -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+        -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
+endif()
+
 function(link_project_options target)
-    target_link_libraries(${target} PRIVATE project_warnings project_sanitizers project_hardening)
+    target_link_libraries(${target} PRIVATE
+        project_warnings project_sanitizers project_hardening project_reproducible)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
 endfunction()
 
@@ -168,6 +185,11 @@ function(_project_check_targets directory)
     get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
+        if(type STREQUAL "OBJECT_LIBRARY")
+            # Qt's resource objects: compiled from the build folder, mapped
+            # away like everything else.
+            target_link_libraries(${target} PRIVATE project_reproducible)
+        endif()
         if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY)$")
             continue() # interface, utility and Qt's resource object libraries
         endif()

@@ -77,6 +77,28 @@ copy_notice(/usr/share/common-licenses/GPL-3 GPL-3.0.txt)
 copy_notice(/usr/share/common-licenses/LGPL-3 LGPL-3.0.txt)
 copy_notice(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_NAME}-LICENSE.txt)
 
+# How the Qt DLLs were built from that source, for those who would build
+# them again: the script, and the compiler and options it ran with (the
+# lines of .complete after the first, which holds the time of the build).
+# scripts/release.sh puts it beside Debian's source in the release, too.
+file(STRINGS ${QT_MINGW_PREFIX}/.complete qt_build_record)
+list(POP_FRONT qt_build_record)
+list(JOIN qt_build_record "\r\n    " qt_build_record)
+file(GLOB qt_source_files RELATIVE ${QT_MINGW_PREFIX}/../source/${QT_SOURCE_VERSION}
+    ${QT_MINGW_PREFIX}/../source/${QT_SOURCE_VERSION}/*)
+list(SORT qt_source_files)
+list(JOIN qt_source_files "\r\n    " qt_source_files)
+file(WRITE ${notices}/qt6-base-mingw-build.txt
+    "Qt for MinGW-w64 in ${PROJECT_NAME}-${PROJECT_VERSION}-win64: how it was built\r\n\r\n"
+    "Source: Debian's source package qt6-base ${QT_SOURCE_VERSION}, the files\r\n"
+    "    ${qt_source_files}\r\n"
+    "(unpacked with dpkg-source -x), with no change. Built by\r\n"
+    "scripts/windows/build-qt-mingw.sh of kestrum-parabix-${PROJECT_VERSION}.tar.xz, with\r\n"
+    "scripts/windows/qt_unity_build.cmake and the toolchain file\r\n"
+    "cmake/mingw-w64-x86_64.cmake, which runs CMake on it with this compiler\r\n"
+    "and these options:\r\n"
+    "    ${qt_build_record}\r\n")
+
 # The README, without the template's opening comment lines, as UTF-8 with a
 # byte order mark and Windows line ends, which every Notepad reads.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/licenses/README.txt.in readme)

@@ -146,6 +146,10 @@ set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
 set(CPACK_NSIS_INSTALLED_ICON_NAME Kestrum.exe)
 set(CPACK_NSIS_CREATE_ICONS_EXTRA "${INSTALLER_CREATE_SHORTCUTS}")
 set(CPACK_NSIS_DELETE_ICONS_EXTRA "${INSTALLER_DELETE_SHORTCUTS}")
+set(CPACK_NSIS_CHECK_PROGRAMS_CLOSED "${INSTALLER_CHECK_PROGRAMS_CLOSED}")
+# The publisher, as the setup's version record and the installed-apps entry
+# show it: in Chinese, as the rest of the setup.
+set(CPACK_PACKAGE_VENDOR "Kestrum 与 Parabix 开发者")
 # The installed-apps entry is named by the desktop id prefix without its
 # final dot, and shows both programs' Chinese names.
 string(REGEX REPLACE "\\.$" "" CPACK_WINDOWS_INSTALLER_ID "${DESKTOP_ID_PREFIX}")

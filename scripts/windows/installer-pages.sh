@@ -5,12 +5,12 @@
 # Every page of the setup and of the uninstaller it installs, under Wine as a
 # Chinese Windows shows them, each taken as a picture and checked:
 #
-#   scripts/windows/installer-pages.sh <setup.exe> <out-dir>
+#   scripts/windows/installer-pages.sh <setup.exe> <out-dir> [<dpi>]
 #
-# In a fresh Wine prefix under the zh_CN.UTF-8 locale (made with localedef
-# into a temporary folder, so none needs installing), with the faces a Chinese Windows
-# gives its dialogs (SimSun / 宋体 and NSimSun as AR PL UMing, SimHei / 黑体 and
-# Microsoft YaHei / 微软雅黑 as WenQuanYi Zen Hei), runs the setup and walks its
+# In a fresh Wine prefix (wine-prefix.sh, with the faces a Chinese Windows
+# gives its dialogs) at the given dpi (96 unless given: 144 is 150 %) under
+# the zh_CN.UTF-8 locale (made with localedef into a temporary folder, so
+# none needs installing), runs the setup and walks its
 # pages with the keyboard (installer_pages.py: Esc and No on the first page
 # for the box that asks whether to cancel, then Enter on each page), then the
 # uninstaller the same way. Writes <out-dir>/setup-<n>.png and
@@ -20,13 +20,14 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-[ $# -eq 2 ] || { echo "usage: $0 <setup.exe> <out-dir>" >&2; exit 2; }
+[ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 <setup.exe> <out-dir> [<dpi>]" >&2; exit 2; }
 setup=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
+dpi=${3:-96}
 if [ -z "${SMOKE_IN_XVFB:-}" ]; then
     exec env SMOKE_IN_XVFB=1 xvfb-run --auto-servernum \
-        --server-args="-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" "$0" "$setup" "$out"
+        --server-args="-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" "$0" "$setup" "$out" "$dpi"
 fi
 die() { echo "installer-pages: FAIL: $*" >&2; exit 1; }
 [ -f "$setup" ] || die "no setup at $setup"
@@ -41,16 +42,7 @@ chinese=(env "LOCPATH=$work/locale" LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
-"${chinese[@]}" "$here/wine-prefix.sh" --desktop none "$WINEPREFIX"
-replacements='HKCU\Software\Wine\Fonts\Replacements'
-for face in SimSun 宋体 NSimSun 新宋体; do
-    "${chinese[@]}" wine reg add "$replacements" /v "$face" /t REG_SZ /d "AR PL UMing CN" /f >/dev/null 2>&1
-done
-for face in SimHei 黑体 "Microsoft YaHei" 微软雅黑; do
-    "${chinese[@]}" wine reg add "$replacements" /v "$face" /t REG_SZ /d "WenQuanYi Zen Hei" /f \
-        >/dev/null 2>&1
-done
-wineserver -w
+"${chinese[@]}" "$here/wine-prefix.sh" --desktop none --dpi "$dpi" "$WINEPREFIX"
 
 cp "$setup" "$WINEPREFIX/drive_c/setup.exe"
 status=0

@@ -13,6 +13,10 @@ a user does, takes a picture of each, and checks that each shows Chinese:
         --ask-to-cancel, presses Esc on the first page and takes the box that
         asks whether to cancel as the next picture, answered No (N).
         Fails when a page holds no Chinese glyph or shows boxes.
+    installer_pages.py window <window> <out.png>
+        saves the picture of one window once it stands still, and fails when
+        it holds no Chinese glyph or shows boxes (a dialog of a program, such
+        as a save dialog, or a box of the setup).
 
 Whatever pages the program has are walked: nothing here knows their texts.
 A Chinese glyph is told by its shape in the picture: a cluster of dark
@@ -225,6 +229,19 @@ def settled_page(last_saved, until, first=False):
     return None, None, False
 
 
+def still_picture(window):
+    """The window's picture once it stands still over two looks (a dialog
+    may still be drawing or filling a list when it shows), or the last one
+    at the deadline."""
+    until, before = time.monotonic() + DEADLINE, None
+    while True:
+        rows = window_pixels.capture(window)
+        if rows == before or time.monotonic() > until:
+            return rows
+        before = rows
+        time.sleep(POLL)
+
+
 def save_page(rows, out_dir, name):
     path = os.path.join(out_dir, name + ".png")
     window_pixels.write_png(rows, path)
@@ -278,6 +295,10 @@ def main():
     if len(sys.argv) >= 5 and sys.argv[1] == "walk":
         ask = sys.argv[4] == "--ask-to-cancel"
         problems = walk(sys.argv[2], sys.argv[3], sys.argv[5 if ask else 4:], ask)
+    elif len(sys.argv) == 4 and sys.argv[1] == "window":
+        out = os.path.abspath(sys.argv[3])
+        problems = save_page(still_picture(sys.argv[2]), os.path.dirname(out),
+                             os.path.splitext(os.path.basename(out))[0])
     else:
         raise SystemExit(__doc__)
     for problem in problems:

@@ -13,16 +13,24 @@
 #    window must appear with its caption (Kestrum's with its photograph,
 #    which needs the JPEG plugin), a click must do what it should
 #    (Kestrum's "验证1" with 100 typed fills the results list; Parabix's
-#    "函数图象" with a=1, b=0, c=-4 draws the axes across the surface), and Wine
-#    must report no missing DLL.
+#    "函数图象" with a=1, b=0, c=-4 draws the axes across the surface; then
+#    its 保存图象… opens Wine's save dialog, which must show Chinese and no
+#    boxes), and Wine must report no missing DLL.
 # 3. Installs with the setup silently (/S), for all users (/AllUsers) and for
 #    the current user (no option: the default), starts each installed program from
 #    its Start-menu shortcut, uninstalls with the QuietUninstallString the
-#    installer registered, and checks that no file, shortcut or registry key is
-#    left behind.
+#    installer registered (its publisher the Chinese one), and checks that no
+#    file, shortcut or registry key is left behind. Then what the setup
+#    refuses or asks: an installation for all users into a folder every user
+#    may write (/D=C:\users\Public\...) is
+#    refused, silently with a non-zero code and otherwise with a Chinese
+#    message, and changes nothing; with Kestrum open, the setup and the
+#    uninstaller ask to close it (their box must show Chinese; Esc cancels)
+#    and, like /S, stop with a non-zero code changing nothing; a setup for all
+#    users over an installation for the current user updates that one.
 # 4. Walks every page of the setup and of its uninstaller under a Chinese
-#    locale with the keyboard (installer-pages.sh): each must show Chinese,
-#    and no boxes for missing glyphs.
+#    locale with the keyboard (installer-pages.sh), at 96 and at 144 dpi: each
+#    must show Chinese, and no boxes for missing glyphs.
 # Runs in its own Xvfb server (xvfb-run). Every wait has one deadline
 # (SMOKE_DEADLINE seconds, default 60) and fails naming what it waited for.
 # Logs and screenshots go to <build-windows-folder>/smoke/.
@@ -142,7 +150,37 @@ exercise_Parabix() {
     type_into "$window" 72 129 -4
     click "$window" 72 164
     wait_for_ink "$window" 131 11 326 206 "Parabix to draw the axes after 函数图象" \
-        '[ "$longest_row" -ge 180 ] && [ "$longest_column" -ge 180 ]' >/dev/null
+        '[ "$longest_row" -ge 180 ] && [ "$longest_column" -ge 180 ]' >/dev/null || return 1
+    save_dialog_reads_chinese "$window"
+}
+
+# Parabix's 保存图象… (a right click on the surface, the menu's second item)
+# opens Windows' own save dialog, here Wine's: it must show Chinese and no
+# boxes for missing glyphs. Esc closes it without saving.
+save_dialog_reads_chinese() {
+    local window=$1 shown until dialog
+    shown=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
+    xdotool mousemove --window "$window" 228 108 click 3
+    until=$((SECONDS + deadline))
+    while [ "$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)" -le "$shown" ]; do
+        [ $SECONDS -lt $until ] || { fail "no context menu on Parabix's surface within ${deadline} s"; return 1; }
+        sleep 0.2
+    done
+    xdotool key Down Down Return
+    if ! dialog=$(wait_for_window 保存图象); then
+        fail "no save dialog \"保存图象\" within ${deadline} s of 保存图象…"
+        return 1
+    fi
+    # The dialog fills its folder's list after it shows: looked at once its
+    # picture stands still.
+    python3 "$here/installer_pages.py" window "$dialog" "$work/save-dialog.png" ||
+        fail "Wine's save dialog shows boxes or no Chinese (see $work/save-dialog.png)"
+    xdotool windowfocus --sync "$dialog" key Escape
+    until=$((SECONDS + deadline))
+    while xdotool search --onlyvisible --name '^保存图象$' >/dev/null 2>&1; do
+        [ $SECONDS -lt $until ] || { fail "the save dialog did not close on Esc"; return 1; }
+        sleep 0.2
+    done
 }
 
 # Starts a program (the Windows command given), finds its window, exercises
@@ -219,6 +257,12 @@ for mode in AllUsers CurrentUser; do
     done
     [ "$(reg_value "$root\\$uninstall_key" DisplayVersion)" = "$PACKAGE_VERSION" ] ||
         fail "$mode: DisplayVersion is not $PACKAGE_VERSION"
+    # Read from an export (UTF-16): reg query prints Chinese as "?" here.
+    wine reg export "$root\\$uninstall_key" "$(winepath -w "$work/uninstall-key.reg")" /y >/dev/null 2>&1
+    publisher=$(iconv -f UTF-16 -t UTF-8 "$work/uninstall-key.reg" | tr -d '\r' |
+        sed -n 's/^"Publisher"="\(.*\)"$/\1/p')
+    [ "$publisher" = "$INSTALLER_PUBLISHER" ] ||
+        fail "$mode: the publisher is \"$publisher\", not \"$INSTALLER_PUBLISHER\""
     for program in $PACKAGE_PROGRAMS; do
         title=$(sed -n "s/^Name\\[zh_CN\\]=//p" "$repo/packaging/linux/${program,,}.desktop.in")
         link="$drive_c/$menu/$title.lnk"
@@ -243,8 +287,99 @@ for mode in AllUsers CurrentUser; do
     fi
 done
 
-# 4. Every page of the setup and of its uninstaller, in Chinese.
-"$here/installer-pages.sh" "$setup" "$work/installer-pages" || fail "a page of the setup or uninstaller"
+# What the setup refuses, and what it and the uninstaller do while a program
+# is open. Each run's exit code is checked, and the prefix before and after.
+install_log() { wine 'C:\setup.exe' "$@" >>"$work/refusals.log" 2>&1; }
+# Runs a command whose first window is a box: waits for the box (a window
+# that was not there before), saves its picture, which must show Chinese and
+# no boxes, answers Esc (取消) and returns the command's exit status.
+answer_box() {
+    local picture=$1 before box="" until pid status=0
+    shift
+    before=$(xdotool search --onlyvisible --name . 2>/dev/null | sort)
+    "$@" >>"$work/refusals.log" 2>&1 &
+    pid=$!
+    until=$((SECONDS + deadline))
+    while [ -z "$box" ] && [ $SECONDS -lt $until ]; do
+        box=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name . 2>/dev/null | sort) |
+            head -n1)
+        [ -n "$box" ] || sleep 0.2
+    done
+    if [ -z "$box" ]; then
+        fail "no box within ${deadline} s from: $*"
+    else
+        python3 "$here/installer_pages.py" window "$box" "$picture" ||
+            fail "the box of '$*' shows boxes or no Chinese (see $picture)"
+        xdotool windowfocus --sync "$box" key Escape
+    fi
+    wait "$pid" || status=$?
+    return "$status"
+}
+cp "$setup" "$drive_c/setup.exe"
+
+# For all users only into Program Files: C:\users\Public is every user's.
+wineserver -w
+snapshot >"$work/before-refused.txt"
+public='/D=C:\users\Public\KestrumParabix'
+if install_log /S /AllUsers "$public"; then
+    fail "setup /S /AllUsers into C:\users\Public succeeded"
+fi
+python3 "$here/installer_pages.py" walk "$work/refused" refused \
+    wine 'C:\setup.exe' /AllUsers "$public" ||
+    fail "the refusal of C:\users\Public for all users shows no Chinese message (see $work/refused)"
+wineserver -w
+snapshot >"$work/after-refused.txt"
+if diff "$work/before-refused.txt" "$work/after-refused.txt" >&2; then
+    say "an installation for all users into C:\users\Public is refused, nothing changed"
+else
+    fail "the refused installation into C:\users\Public changed the prefix (< before, > after)"
+fi
+
+# With Kestrum open: the setup over its installation and the uninstaller stop.
+install_log /S || fail "setup /S for the current user failed"
+wineserver -w
+location=$(reg_value "HKCU\\$uninstall_key" InstallLocation)
+installed=$(winepath -u "$location" 2>/dev/null)
+title=$(caption Kestrum)
+wine "$location\Kestrum.exe" >"$work/open-Kestrum.log" 2>&1 &
+if wait_for_window "$title" >/dev/null; then
+    (cd "$installed" && find . -type f -exec md5sum {} + | sort) >"$work/open-before.txt"
+    install_log /S && fail "setup /S over an open Kestrum succeeded"
+    # The uninstaller run in place (_?=), so that its exit code is its own:
+    # started otherwise, it copies itself away and ends at once with 0.
+    wine "$location\uninstall.exe" /CurrentUser /S "_?=$location" >>"$work/refusals.log" 2>&1 &&
+        fail "uninstall /S with Kestrum open succeeded"
+    answer_box "$work/setup-open.png" wine 'C:\setup.exe' /CurrentUser &&
+        fail "the setup with Kestrum open went on after 取消"
+    answer_box "$work/uninstall-open.png" wine "$location\uninstall.exe" /CurrentUser "_?=$location" &&
+        fail "the uninstaller with Kestrum open went on after 取消"
+    (cd "$installed" && find . -type f -exec md5sum {} + | sort) >"$work/open-after.txt"
+    diff "$work/open-before.txt" "$work/open-after.txt" >&2 ||
+        fail "with Kestrum open, the installation's files changed (< before, > after)"
+    [ -n "$(reg_value "HKCU\\$uninstall_key" InstallLocation)" ] ||
+        fail "with Kestrum open, the uninstaller removed the installation's entry"
+else
+    fail "the installed Kestrum showed no window \"$title\" within ${deadline} s"
+fi
+wineserver -k || true
+wineserver -w
+
+# A setup for all users over this installation for the current user updates
+# it (/S takes the offer): still one installation, for the current user.
+install_log /S /AllUsers || fail "setup /S /AllUsers over an installation for the current user failed"
+wineserver -w
+[ -z "$(reg_value "HKLM\\$uninstall_key" InstallLocation)" ] ||
+    fail "setup /AllUsers made a second installation beside the one for the current user"
+[ "$(reg_value "HKCU\\$uninstall_key" InstallLocation)" = "$location" ] ||
+    fail "setup /AllUsers did not update the installation for the current user"
+wine "$location\uninstall.exe" /CurrentUser /S >>"$work/refusals.log" 2>&1 || fail "the last uninstall failed"
+wineserver -w
+rm -f "$drive_c/setup.exe"
+
+# 4. Every page of the setup and of its uninstaller, in Chinese, at 100 % and 150 %.
+"$here/installer-pages.sh" "$setup" "$work/installer-pages" 96 || fail "a page of the setup or uninstaller"
+"$here/installer-pages.sh" "$setup" "$work/installer-pages-144-dpi" 144 ||
+    fail "a page of the setup or uninstaller at 144 dpi"
 
 if [ "$failures" -gt 0 ]; then
     say "$failures check(s) failed; logs and screenshots in $work"

@@ -16,8 +16,13 @@
 #
 # The prefix always gets QT_FORCE_STDERR_LOGGING=1, so that Qt writes its
 # messages to standard error instead of the debugger output when no console is
-# attached, and Chinese title bars: Wine's own fonts and Debian's CJK faces are
-# copied into it, and Wine's interface faces are linked to WenQuanYi Zen Hei.
+# attached, and Chinese title bars and dialogs: Wine's own fonts and Debian's
+# CJK faces are copied into it, Wine's interface faces are linked to
+# WenQuanYi Zen Hei, and the faces a Chinese Windows gives its dialogs are
+# replaced as such a Windows has them (SimSun / 宋体 and NSimSun / 新宋体 by
+# AR PL UMing, SimHei / 黑体 and Microsoft YaHei / 微软雅黑 by WenQuanYi Zen
+# Hei), so that Wine's own dialogs (its save dialog, the setup's pages) show
+# no boxes.
 # Run programs with the same WINEPREFIX and DISPLAY.
 set -euo pipefail
 
@@ -93,6 +98,14 @@ link="hex(7):$(multi_sz "$cjk,WenQuanYi Zen Hei")"
         [ -n "$names" ] && echo "$(quote "$names (TrueType)")=$(quote "$(basename "$face")")"
     done
     echo
+    echo '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]'
+    for face in SimSun 宋体 NSimSun 新宋体; do
+        echo "$(quote "$face")=$(quote "AR PL UMing CN")"
+    done
+    for face in SimHei 黑体 "Microsoft YaHei" 微软雅黑; do
+        echo "$(quote "$face")=$(quote "WenQuanYi Zen Hei")"
+    done
+    echo
     printf '%s\n' '[HKEY_CURRENT_USER\Control Panel\Desktop]' \
         "\"LogPixels\"=dword:$(printf %08x "$dpi")" ''
     printf '%s\n' '[HKEY_LOCAL_MACHINE\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts]' \
@@ -114,4 +127,5 @@ link="hex(7):$(multi_sz "$cjk,WenQuanYi Zen Hei")"
 wine regedit /S "$(winepath -w "$reg.utf16")" >/dev/null 2>&1 || die "importing the registry settings failed"
 wineserver -w
 grep -q QT_FORCE_STDERR_LOGGING "$prefix/user.reg" || die "the registry settings did not reach $prefix/user.reg"
+grep -q 'Fonts\\\\Replacements' "$prefix/user.reg" || die "the face replacements did not reach $prefix/user.reg"
 echo "wine-prefix: $prefix ready (desktop $desktop, $dpi dpi)" >&2

@@ -6,9 +6,8 @@
 # control fields and contents: both programs, their desktop entries, icons,
 # metainfo and manual pages where the desktop and man look for them, the
 # copyright file and changelog, and nothing else. Then Debian's own checks:
-# lintian --pedantic (no error, no warning, and every other tag listed in
-# docs/packaging.md with its reason) and hardening-check on both programs.
-#   check_debian_package.sh <cmake> <cpack> <build folder> <scratch folder> <docs/packaging.md>
+# lintian --pedantic (no tag at all) and hardening-check on both programs.
+#   check_debian_package.sh <cmake> <cpack> <build folder> <scratch folder>
 #
 # The build is installed as it stands (cmake --install, stripped as CPack
 # strips) into a staging folder, and CPack packs that folder: CPack's own
@@ -19,7 +18,6 @@ cmake=$1
 cpack=$2
 build=$3
 scratch=$4
-tag_document=$5
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -167,18 +165,18 @@ done
 hardening-check --nocfprotection "$root/usr/bin/Kestrum" || fail "hardening-check Kestrum"
 hardening-check --nocfprotection --nofortify "$root/usr/bin/Parabix" || fail "hardening-check Parabix"
 
-# lintian, the tool Debian's maintainers check packages with. Errors and
-# warnings fail; any other tag must be listed in docs/packaging.md, with its reason.
+# lintian, the tool Debian's maintainers check packages with: any tag it
+# reports fails, at every level --pedantic shows (error, warning, info,
+# pedantic, experimental). A tag the package must keep would be overridden
+# in a lintian overrides file installed with it, with the reason beside it;
+# there is none.
 echo "lintian --pedantic:"
 status=0
 lintian --pedantic --display-info "$deb" >"$scratch/lintian.log" 2>&1 || status=$?
 cat "$scratch/lintian.log"
 # 1: lintian did not run through; 2: it found errors (its --fail-on default).
 [ "$status" -ne 1 ] || fail "lintian did not run through"
-! grep -qE '^[EW]: ' "$scratch/lintian.log" || fail "lintian reports errors or warnings"
-for tag in $(sed -nE 's/^[IPX]: [^ ]+: ([^ ]+).*/\1/p' "$scratch/lintian.log" | sort -u); do
-    grep -qF "\`$tag\`" "$tag_document" || fail "lintian's $tag is not listed in $tag_document"
-done
+! grep -qE '^[EWIPX]: ' "$scratch/lintian.log" || fail "lintian reports tags"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package checked"
