@@ -16,8 +16,8 @@
 #
 # The tree must be clean (nothing uncommitted, nothing untracked): the release
 # is built from a copy of HEAD (git archive) in a temporary folder, and dist/
-# is replaced in one rename only once every file is made and checked, so it
-# never holds a partial release.
+# is replaced (two renames: the old one aside, the new one in) only once every
+# file is made and checked, so it never holds a partial release.
 #
 # The release is reproducible: built again from the same commit, in any
 # folder, it is the same bytes. Every time stamp it holds is the commit's
@@ -125,7 +125,8 @@ cp "${debs[0]}" "$source/build-windows/$base.zip" "$source/build-windows/$base-s
     sha256sum --quiet -c SHA256SUMS) || die "writing SHA256SUMS failed"
 chmod 755 "$release"
 
-# dist/ is replaced by the complete release in one rename.
+# dist/ is replaced by the complete release in two renames: the old one aside,
+# then the new one into its place; neither leaves half a release in dist/.
 if [ -e "$repo/dist" ]; then
     old=$(mktemp -d "$repo/.dist-old.XXXXXX")
     mv "$repo/dist" "$old/"
