@@ -23,7 +23,8 @@ void BM_ListSumPrimes(benchmark::State &state) {
         count = 0;
         float candidate = 0.0F;
         float partner = 0.0F;
-        listSumPrimes(n, candidate, partner, [&count](float) { ++count; });
+        listSumPrimes(n, candidate, partner,
+                      [&count](std::span<const std::uint32_t> run) { count += run.size(); });
         benchmark::DoNotOptimize(candidate);
         benchmark::DoNotOptimize(partner);
     }

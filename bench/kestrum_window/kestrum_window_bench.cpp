@@ -3,12 +3,19 @@
 
 // How long the main window takes to show the largest listing it accepts:
 // "验证1" with 16777216, whose 564,162 lines all go into the results list,
-// against the floor of a plain program that sieves and formats the same lines
-// (sum_lines_floor.h); and how much memory the list holds per line. Runs
-// offscreen unless QT_QPA_PLATFORM says otherwise. Report medians:
+// from the click until the list is drawn, against its anchors in the same
+// run: the click floor (a bare window whose button changes a label,
+// click_floor.h), the listing alone, plain programs that keep the same primes
+// (prime_anchors.h: a bit sieve, and libprimesieve where it is found), and a
+// plain program that sieves and formats every line (sum_lines_floor.h); and
+// how much memory the list holds per line. Runs offscreen unless
+// QT_QPA_PLATFORM says otherwise. Report medians:
 //   kestrum_window_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only
 
+#include "bench/kestrum_window/click_floor.h"
+#include "bench/kestrum_window/prime_anchors.h"
 #include "bench/kestrum_window/sum_lines_floor.h"
+#include "kestrum/rules/listings.h"
 #include "kestrum/windows/form1.h"
 #include "kestrum/windows/kestrum_application.h"
 #include "kestrum/windows/results_model.h"
@@ -17,7 +24,9 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -31,6 +40,53 @@ namespace {
 
 constexpr int kLines = 564162;
 constexpr int kPresses = 20;
+// The bound of the listing of 16777216: its half.
+constexpr std::uint32_t kHalfOfLimit = 8388608;
+
+// Sees the paint events of a widget.
+class PaintSeen : public QObject {
+public:
+    explicit PaintSeen(QWidget *widget) : widget_(widget) { widget_->installEventFilter(this); }
+    ~PaintSeen() override { widget_->removeEventFilter(this); }
+    PaintSeen(const PaintSeen &) = delete;
+    PaintSeen &operator=(const PaintSeen &) = delete;
+    [[nodiscard]] bool seen() const { return seen_; }
+
+protected:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override {
+        seen_ = seen_ || event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    QWidget *widget_;
+    bool seen_ = false;
+};
+
+// Clicks `button` and handles events until `drawn` has been painted and the
+// window system has what was drawn; false if no paint came within ten seconds.
+bool clickUntilDrawn(QAbstractButton *button, QWidget *drawn) {
+    const PaintSeen paint(drawn);
+    button->click();
+    QElapsedTimer waited;
+    waited.start();
+    while (!paint.seen()) {
+        if (waited.elapsed() > 10000) {
+            return false;
+        }
+        QApplication::processEvents();
+    }
+    QGuiApplication::sync();
+    return true;
+}
+
+// Draws every window now, so that nothing drawn before a timed click is left
+// to it.
+void drawEverythingNow(QWidget *window) {
+    QApplication::processEvents();
+    window->repaint();
+    QGuiApplication::sync();
+}
 
 // The program's resident memory, in bytes, as `ps` and `top` see it.
 double residentBytes() {
@@ -49,9 +105,16 @@ public:
     Window() {
         form_.Form_Load();
         entry_ = form_.findChild<QLineEdit *>(QStringLiteral("Text1"));
-        lines_ = form_.findChild<kestrum::ResultsView *>(QStringLiteral("L1"))->model();
+        list_ = form_.findChild<kestrum::ResultsView *>(QStringLiteral("L1"));
+        lines_ = list_->model();
         QApplication::processEvents();
     }
+    // Presses the button and waits until the results list has been drawn.
+    [[nodiscard]] bool pressUntilDrawn(const char *name) {
+        return clickUntilDrawn(form_.findChild<QPushButton *>(QString::fromLatin1(name)),
+                               list_->viewport());
+    }
+    void drawNow() { drawEverythingNow(&form_); }
     void press(const char *name) {
         form_.findChild<QPushButton *>(QString::fromLatin1(name))->click();
         QApplication::processEvents();
@@ -65,24 +128,68 @@ public:
 private:
     kestrum::Form1 form_;
     QLineEdit *entry_ = nullptr;
+    kestrum::ResultsView *list_ = nullptr;
     const QAbstractItemModel *lines_ = nullptr;
 };
 
-// The whole click: reading the entry, the listing and the list taking its
-// lines, after "初始化" each time.
+// The whole click: reading the entry, the listing, the list taking its lines
+// and drawing them, after "初始化" each time.
 void BM_Form1SumsOfLimit(benchmark::State &state) {
     Window window;
     for (auto _ : state) {
         state.PauseTiming();
         window.press("Command2");
         window.type(QStringLiteral("16777216"));
+        window.drawNow();
         state.ResumeTiming();
-        window.press("Command1");
+        if (!window.pressUntilDrawn("Command1")) {
+            state.SkipWithError("the results list was not drawn");
+        }
         if (window.lineCount() != kLines) {
             state.SkipWithError("the listing did not give 564,162 lines");
         }
     }
     state.counters["lines"] = kLines;
+}
+
+// The click floor: the same click on a bare window, until its label is drawn.
+void BM_ClickFloor(benchmark::State &state) {
+    ClickFloorWindow window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        drawEverythingNow(&window);
+        state.ResumeTiming();
+        if (!clickUntilDrawn(window.button(), window.answer())) {
+            state.SkipWithError("the label was not drawn");
+        }
+    }
+}
+
+// The listing of "验证1" alone, its primes kept as the results list keeps them.
+void BM_ListSumPrimesKept(benchmark::State &state) {
+    std::vector<std::uint32_t> primes;
+    for (auto _ : state) {
+        primes.clear();
+        float candidate = 0.0F;
+        float partner = 0.0F;
+        listSumPrimes(kInputLimit, candidate, partner,
+                      [&primes](std::span<const std::uint32_t> run) {
+                          primes.insert(primes.end(), run.begin(), run.end());
+                      });
+        benchmark::DoNotOptimize(primes.data());
+    }
+    state.counters["lines"] = static_cast<double>(primes.size());
+}
+
+// The anchors of the listing: plain programs keeping the same primes.
+template <void (*keep)(std::uint32_t, std::vector<std::uint32_t> &)>
+void BM_PrimesKept(benchmark::State &state) {
+    std::vector<std::uint32_t> primes;
+    for (auto _ : state) {
+        keep(kHalfOfLimit, primes);
+        benchmark::DoNotOptimize(primes.data());
+    }
+    state.counters["lines"] = static_cast<double>(primes.size());
 }
 
 // The floor: the same lines sieved and formatted by a plain program, into a
@@ -156,6 +263,18 @@ void BM_TypeAheadMissingEveryLine(benchmark::State &state) {
 
 BENCHMARK(BM_HeldLineMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Form1SumsOfLimit)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ClickFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ListSumPrimesKept)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_PrimesKept, keepOddPrimesByBitSieve)
+    ->Name("BM_PlainBitSieveKeepingPrimes")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+#ifdef HAVE_PRIMESIEVE
+BENCHMARK_TEMPLATE(BM_PrimesKept, keepOddPrimesByPrimesieve)
+    ->Name("BM_PrimesieveKeepingPrimes")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+#endif
 BENCHMARK(BM_PlainSieveAndFormat)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypeAheadMissingEveryLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -163,6 +282,9 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // A window asking to be drawn is drawn at the next turn of the event loop,
+    // not after Qt's idle wait of 5 ms.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QApplication app(argc, argv);
     kestrum::setUpKestrumApplication(app);
     benchmark::Initialize(&argc, argv);

@@ -68,13 +68,12 @@ void listSumPrimes(float n, float &candidate, float &partner, const PrimeSink &s
     if (last) {
         OddPrimeSieve primes(*last);
         while (primes.nextSegment()) {
-            for (std::size_t i = 0; i < primes.segmentLength(); ++i) {
-                if (primes.isPrimeInSegment(i)) {
-                    const auto term = static_cast<float>(primes.segmentOdd(i));
-                    candidate = term;
-                    partner = n - term;
-                    sink(term);
-                }
+            const std::span<const std::uint32_t> run = primes.segmentPrimes();
+            if (!run.empty()) {
+                const auto term = static_cast<float>(run.back());
+                candidate = term;
+                partner = n - term;
+                sink(run);
             }
         }
     }
@@ -114,7 +113,7 @@ void listProductPrimes(float n, float &candidate, float &partner, const PrimeSin
             const auto term = static_cast<float>(p);
             candidate = term;
             partner = n / term;
-            sink(term);
+            sink(std::span<const std::uint32_t>(&p, 1));
         };
         if (static_cast<float>(*whole) == n) {
             auto rest = static_cast<std::uint32_t>(*whole);
@@ -147,12 +146,28 @@ void listPrimes(Listing listing, float n, float &candidate, float &partner, cons
     }
 }
 
+namespace {
+
+// Hands the line of each prime of the runs to `sink`, with `candidate` and
+// `partner` holding its p and k while it is handed over.
+void listLines(Listing listing, float n, float &candidate, float &partner, const LineSink &sink) {
+    ResultLine line(listing, n);
+    listPrimes(listing, n, candidate, partner, [&](std::span<const std::uint32_t> primes) {
+        for (const std::uint32_t prime : primes) {
+            const auto p = static_cast<float>(prime);
+            candidate = p;
+            partner = secondTerm(listing, n, p);
+            sink(line.forPrime(p));
+        }
+    });
+}
+
+} // namespace
+
 void ListSums(float n, float &candidate, float &partner, const LineSink &sink) {
-    ResultLine line(Listing::Sums, n);
-    listSumPrimes(n, candidate, partner, [&](float p) { sink(line.forPrime(p)); });
+    listLines(Listing::Sums, n, candidate, partner, sink);
 }
 
 void ListProducts(float n, float &candidate, float &partner, const LineSink &sink) {
-    ResultLine line(Listing::Products, n);
-    listProductPrimes(n, candidate, partner, [&](float p) { sink(line.forPrime(p)); });
+    listLines(Listing::Products, n, candidate, partner, sink);
 }
