@@ -194,8 +194,12 @@ void OddPrimeSieve::markLargerPrimes(std::uint64_t start, std::uint64_t stop) {
     }
 }
 
-// Eight at a time without a branch, and the rest one by one: most words
-// hold eight or fewer primes.
+// A word's first kPrimesReadAtOnce primes are read without a branch, and the
+// rest one by one: most words hold no more. Each step writes the number of
+// the lowest open bit and moves on only if there was one; past the last, the
+// value written is overwritten by the next or lies past the count (the top
+// bit added keeps countr_zero defined, and changes nothing while a bit is
+// open).
 void OddPrimeSieve::readPrimes(std::uint64_t start, std::uint64_t stop) {
     std::uint64_t *const segment = composite_.data();
     const auto words = static_cast<std::size_t>((stop - start + 63) / 64);
@@ -205,21 +209,19 @@ void OddPrimeSieve::readPrimes(std::uint64_t start, std::uint64_t stop) {
         segment[words - 1] |= ~std::uint64_t{0} << tail;
     }
     std::uint32_t *out = primes_.get();
+    constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
     for (std::size_t w = 0; w < words; ++w) {
         std::uint64_t open = ~segment[w];
-        const auto count = static_cast<unsigned>(std::popcount(open));
         const auto first = static_cast<std::uint32_t>(2 * (start + 64 * w) + 1);
-        // Past the last prime of the word, countr_zero(0) = 64 writes a
-        // value that the next word overwrites or that lies past the count.
         for (unsigned i = 0; i < kPrimesReadAtOnce; ++i) {
-            out[i] = first + 2 * static_cast<std::uint32_t>(std::countr_zero(open));
+            *out = first + 2 * static_cast<std::uint32_t>(std::countr_zero(open | kTopBit));
+            out += open != 0 ? 1 : 0;
             open &= open - 1;
         }
-        for (unsigned i = kPrimesReadAtOnce; i < count; ++i) {
-            out[i] = first + 2 * static_cast<std::uint32_t>(std::countr_zero(open));
+        while (open != 0) {
+            *out++ = first + 2 * static_cast<std::uint32_t>(std::countr_zero(open));
             open &= open - 1;
         }
-        out += count;
     }
     primeCount_ = static_cast<std::size_t>(out - primes_.get());
 }

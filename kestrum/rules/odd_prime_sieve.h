@@ -43,7 +43,7 @@ public:
     // The primes whose multiples the patterns hold.
     static constexpr std::uint32_t kLargestPresieved = 23;
     // The primes of a word read out without a branch.
-    static constexpr unsigned kPrimesReadAtOnce = 8;
+    static constexpr unsigned kPrimesReadAtOnce = 12;
 
 private:
     void markLargerPrimes(std::uint64_t start, std::uint64_t stop);
