@@ -18,22 +18,29 @@
 #include "kestrum/rules/listings.h"
 #include "kestrum/windows/form1.h"
 #include "kestrum/windows/kestrum_application.h"
+#include "kestrum/windows/results_copy_menu.h"
 #include "kestrum/windows/results_model.h"
 #include "kestrum/windows/results_view.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryFile>
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -88,6 +95,29 @@ void drawEverythingNow(QWidget *window) {
     QGuiApplication::sync();
 }
 
+// A field of /proc/self/status in bytes ("VmHWM", the peak resident memory).
+double statusBytes(const char *field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0.0;
+    }
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix)) {
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toDouble() * 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+// Starts counting the peak resident memory again from the present.
+void resetPeakMemory() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) {
+        clear.write("5");
+    }
+}
+
 // The program's resident memory, in bytes, as `ps` and `top` see it.
 double residentBytes() {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -124,6 +154,7 @@ public:
         QApplication::processEvents();
     }
     [[nodiscard]] int lineCount() const { return lines_->rowCount(); }
+    [[nodiscard]] kestrum::ResultsView *list() { return list_; }
 
 private:
     kestrum::Form1 form_;
@@ -239,6 +270,90 @@ void BM_HeldLineMemory(benchmark::State &state) {
     }
 }
 
+// "全部复制" of the 564,162 lines of 16777216, until the program holds the
+// clipboard; with the largest growth of the peak memory over the resident
+// memory before a copy, against the size of the text. Run under Xvfb (QT_QPA_PLATFORM=xcb) for the
+// clipboard of the X server.
+void BM_CopyAllLines(benchmark::State &state) {
+    Window window;
+    window.type(QStringLiteral("16777216"));
+    window.press("Command1");
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    double text = 0.0;
+    double peakOver = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clipboard->clear();
+        QApplication::processEvents();
+        // The memory freed by what came before goes back to the system, so
+        // that the copy's own memory shows.
+        malloc_trim(0);
+        const double before = residentBytes();
+        resetPeakMemory();
+        state.ResumeTiming();
+        kestrum::copyAllLines(*window.list());
+        state.PauseTiming();
+        peakOver = std::max(peakOver, statusBytes("VmHWM") - before);
+        text =
+            static_cast<double>(clipboard->mimeData()->data(QStringLiteral("text/plain")).size());
+        state.ResumeTiming();
+        if (!clipboard->ownsClipboard()) {
+            state.SkipWithError("the program does not hold the clipboard");
+        }
+    }
+    state.counters["text_MB"] = text / 1e6;
+    state.counters["peak_over_MB"] = peakOver / 1e6;
+}
+
+// The anchor of "全部复制": xclip taking the same text from a file, from its
+// start until it holds the clipboard and says it waits for requests. The text
+// is checked by reading the clipboard back with xclip once.
+void BM_XclipCopy(benchmark::State &state) {
+    Window window;
+    window.type(QStringLiteral("16777216"));
+    window.press("Command1");
+    kestrum::copyAllLines(*window.list());
+    const QByteArray copied =
+        QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain"));
+    QProcess paste;
+    paste.start(QStringLiteral("xclip"),
+                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    // The program answers the request while xclip waits for the text.
+    QElapsedTimer waited;
+    waited.start();
+    while (paste.state() != QProcess::NotRunning && waited.elapsed() < 20000) {
+        QApplication::processEvents();
+        paste.waitForFinished(1);
+    }
+    if (paste.readAllStandardOutput() != copied) {
+        state.SkipWithError("xclip -o did not paste the copied text byte for byte");
+        return;
+    }
+    QTemporaryFile file;
+    if (!file.open() || file.write(copied) != copied.size() || !file.flush()) {
+        state.SkipWithError("no file for xclip");
+        return;
+    }
+    for (auto _ : state) {
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"),
+                    {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                     QStringLiteral("-quiet"), QStringLiteral("-i"), file.fileName()});
+        xclip.setReadChannel(QProcess::StandardError);
+        bool holds = false;
+        while (!holds && xclip.waitForReadyRead(10000)) {
+            holds = xclip.readAllStandardError().contains("Waiting for selection requests");
+        }
+        state.PauseTiming();
+        xclip.kill();
+        xclip.waitForFinished();
+        state.ResumeTiming();
+        if (!holds) {
+            state.SkipWithError("xclip did not take the clipboard");
+        }
+    }
+}
+
 // The type-ahead over twenty listings of 16777216, typed text that shares
 // their head and matches no line: every line's terms are looked at.
 void BM_TypeAheadMissingEveryLine(benchmark::State &state) {
@@ -276,6 +391,8 @@ BENCHMARK_TEMPLATE(BM_PrimesKept, keepOddPrimesByPrimesieve)
     ->UseRealTime();
 #endif
 BENCHMARK(BM_PlainSieveAndFormat)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyAllLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_XclipCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypeAheadMissingEveryLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
