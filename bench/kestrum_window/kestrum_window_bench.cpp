@@ -270,11 +270,25 @@ void BM_HeldLineMemory(benchmark::State &state) {
     }
 }
 
+// Whether the program runs on an X server, whose clipboard the copy goes to
+// (offscreen, the program would not own the clipboard and would say so in a
+// message box); skips the benchmark if not.
+bool onXServer(benchmark::State &state) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        return true;
+    }
+    state.SkipWithError("needs the X server's clipboard: run with QT_QPA_PLATFORM=xcb");
+    return false;
+}
+
 // "全部复制" of the 564,162 lines of 16777216, until the program holds the
 // clipboard; with the largest growth of the peak memory over the resident
 // memory before a copy, against the size of the text. Run under Xvfb (QT_QPA_PLATFORM=xcb) for the
 // clipboard of the X server.
 void BM_CopyAllLines(benchmark::State &state) {
+    if (!onXServer(state)) {
+        return;
+    }
     Window window;
     window.type(QStringLiteral("16777216"));
     window.press("Command1");
@@ -309,6 +323,9 @@ void BM_CopyAllLines(benchmark::State &state) {
 // start until it holds the clipboard and says it waits for requests. The text
 // is checked by reading the clipboard back with xclip once.
 void BM_XclipCopy(benchmark::State &state) {
+    if (!onXServer(state)) {
+        return;
+    }
     Window window;
     window.type(QStringLiteral("16777216"));
     window.press("Command1");
