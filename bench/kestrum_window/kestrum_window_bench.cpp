@@ -33,6 +33,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryFile>
 
 #include <benchmark/benchmark.h>
@@ -270,6 +271,32 @@ void BM_HeldLineMemory(benchmark::State &state) {
     }
 }
 
+// Scrolling the results list by a page and back, until the list is drawn:
+// in a short list (one listing of 10000, 668 lines) and in one of about 70
+// million lines (125 listings of 16777216, 70,520,250 lines), at its end.
+void BM_ScrollPage(benchmark::State &state) {
+    Window window;
+    const bool long_ = state.range(0) != 0;
+    window.type(long_ ? QStringLiteral("16777216") : QStringLiteral("10000"));
+    for (int press = 0; press < (long_ ? 125 : 1); ++press) {
+        window.press("Command1");
+    }
+    QScrollBar *bar = window.list()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    window.drawNow();
+    for (auto _ : state) {
+        for (const int step : {-bar->pageStep(), bar->pageStep()}) {
+            const PaintSeen paint(window.list()->viewport());
+            bar->setValue(bar->value() + step);
+            while (!paint.seen()) {
+                QApplication::processEvents();
+            }
+            QGuiApplication::sync();
+        }
+    }
+    state.counters["lines"] = window.lineCount();
+}
+
 // Whether the program runs on an X server, whose clipboard the copy goes to
 // (offscreen, the program would not own the clipboard and would say so in a
 // message box); skips the benchmark if not.
@@ -410,6 +437,7 @@ BENCHMARK_TEMPLATE(BM_PrimesKept, keepOddPrimesByPrimesieve)
 BENCHMARK(BM_PlainSieveAndFormat)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CopyAllLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_XclipCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScrollPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TypeAheadMissingEveryLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
