@@ -58,19 +58,23 @@ QByteArray resultsText(const ResultsModel &model) {
         return {};
     }
     size -= 1;
-    // With room past the end for the writing of the last line's terms.
-    QByteArray text(static_cast<qsizetype>(size + kResultLineCapacity), Qt::Uninitialized);
+    // With room past the end for a whole line and its break: the last line's
+    // terms are written with that much room, and no line starts past the end
+    // whatever the measure said.
+    QByteArray text(static_cast<qsizetype>(size + kResultLineCapacity + 1), Qt::Uninitialized);
     char *out = text.data();
+    const char *const last = text.data() + size;
     for (auto run = runs.begin(); run != runs.end() && run->firstRow < rows; ++run) {
         const auto headLength = static_cast<std::size_t>(writeResultHead(head, run->n) - head);
         const std::size_t end = endOf(run);
-        for (std::size_t row = run->firstRow; row < end; ++row) {
+        for (std::size_t row = run->firstRow; row < end && out <= last; ++row) {
             out = std::copy_n(head, headLength, out);
             out = writeResultTerms(out, run->listing, run->n, static_cast<float>(primes[row]));
             *out++ = '\n';
         }
     }
-    text.truncate(static_cast<qsizetype>(size));
+    // Without the last line's break; never past what was written.
+    text.truncate(std::min<qsizetype>(static_cast<qsizetype>(size), out - text.data() - 1));
     return text;
 }
 
