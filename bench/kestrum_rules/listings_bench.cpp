@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
 #include "bench/kestrum_rules/kept_lines.h"
+#include "bench/kestrum_rules/products_floor.h"
 
 // The listings as the program runs them, up to the input limit.
 
@@ -23,11 +24,21 @@ void BM_ListSumPrimes(benchmark::State &state) {
         count = 0;
         float candidate = 0.0F;
         float partner = 0.0F;
-        listSumPrimes(n, candidate, partner, [&count](float) { ++count; });
+        listSumPrimes(n, candidate, partner,
+                      [&count](std::span<const std::uint32_t> run) { count += run.size(); });
         benchmark::DoNotOptimize(candidate);
         benchmark::DoNotOptimize(partner);
     }
     state.counters["lines"] = static_cast<double>(count);
+}
+
+// The floor of ListProducts: the factors and the largest prime up to n / 2
+// found plainly (products_floor.h).
+void BM_PlainFactorsAndLargestPrime(benchmark::State &state) {
+    const auto n = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(factorPlainly(n));
+    }
 }
 
 } // namespace
@@ -55,3 +66,10 @@ BENCHMARK_TEMPLATE(BM_ListProducts, LineText)
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
+BENCHMARK(BM_PlainFactorsAndLargestPrime)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->Arg(16777215)
+    ->Unit(benchmark::kMicrosecond);

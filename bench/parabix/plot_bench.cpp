@@ -13,11 +13,14 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPen>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -53,6 +56,33 @@ void press(benchmark::State &state) {
     }
 }
 BENCHMARK(press)->Unit(benchmark::kMicrosecond);
+
+// The anchor of a press: a raw QPainter loop drawing the same 2001 points,
+// mapped to the surface's device pixels, into a QImage of the surface's size
+// at the screen's resolution, each as a dot of one logical pixel (two device
+// pixels square at 200 %), as the surface draws them.
+void rawPainterLoop(benchmark::State &state) {
+    const auto form = plotWindow();
+    auto *pic = form->findChild<parabix::PlotSurface *>(QStringLiteral("Pic"));
+    const qreal ratio = pic->devicePixelRatioF();
+    QImage image(pic->contentsRect().size() * ratio, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const double width = image.width() - 1.0;
+    const double height = image.height() - 1.0;
+    const int dot = std::max(1, qRound(ratio));
+    std::vector<QPoint> pixels;
+    for (auto _ : state) {
+        pixels.clear();
+        for (const PlotPoint point : sampleQuadratic(1.0F, 0.0F, -4.0F)) {
+            pixels.emplace_back(qRound((point.x + 10.0) / 20.0 * width),
+                                qRound((10.0 - point.y) / 20.0 * height));
+        }
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::black, dot, Qt::SolidLine, Qt::SquareCap));
+        painter.drawPoints(pixels.data(), static_cast<int>(pixels.size()));
+    }
+}
+BENCHMARK(rawPainterLoop)->Unit(benchmark::kMicrosecond);
 
 // One press and the repaint of the window that it asks for.
 void pressAndRepaint(benchmark::State &state) {

@@ -3,13 +3,15 @@
 
 #include "kestrum/rules/listings.h"
 
-#include "kestrum/rules/is_prime.h"
 #include "kestrum/rules/odd_prime_sieve.h"
 #include "kestrum/rules/result_line.h"
 #include "kestrum/rules/whole_number.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <vector>
 
 // Both listings loop p = 3, 5, 7, ... in float while p <= end. For
 // n <= kInputLimit the bound end is at most 2^23, so p stays an odd whole
@@ -39,10 +41,48 @@ float loopEnd(std::optional<std::uint32_t> lastTried) {
     return lastTried ? static_cast<float>(*lastTried + 2) : 3.0F;
 }
 
-// The largest prime among the odd numbers 3 <= p <= last: 3 at least.
+// Whether an odd number is divisible by the odd d, without a division: with
+// inverse * d = 1 modulo 2^32, m * inverse modulo 2^32 runs over 0, 1, ...,
+// (2^32 - 1) / d exactly for the multiples m = 0, d, 2d, ... of d.
+struct OddDivisor {
+    std::uint32_t d;
+    std::uint32_t inverse;
+    std::uint32_t mostQuotient;
+
+    explicit OddDivisor(std::uint32_t odd)
+        : d(odd), inverse(odd), mostQuotient(std::numeric_limits<std::uint32_t>::max() / odd) {
+        // d * d = 1 modulo 8; each step doubles the low bits that are right.
+        for (int step = 0; step < 4; ++step) {
+            inverse *= 2U - odd * inverse;
+        }
+    }
+    [[nodiscard]] bool divides(std::uint32_t m) const { return m * inverse <= mostQuotient; }
+};
+
+// The largest prime among the odd numbers 3 <= p <= last: 3 at least. An odd
+// p is prime when no odd prime d with d * d <= p divides it; those up to the
+// square root of `last` are sieved once for every p tried.
 std::uint32_t largestPrimeUpTo(std::uint32_t last) {
+    std::vector<OddDivisor> divisors;
+    OddPrimeSieve small(static_cast<std::uint32_t>(std::sqrt(static_cast<double>(last))));
+    while (small.nextSegment()) {
+        for (const std::uint32_t d : small.segmentPrimes()) {
+            divisors.emplace_back(d);
+        }
+    }
+    const auto isPrime = [&divisors](std::uint32_t p) {
+        for (const OddDivisor &divisor : divisors) {
+            if (divisor.d * divisor.d > p) {
+                break;
+            }
+            if (divisor.divides(p)) {
+                return false;
+            }
+        }
+        return true;
+    };
     std::uint32_t p = last;
-    while (!IsPrime(static_cast<float>(p))) {
+    while (!isPrime(p)) {
         p -= 2;
     }
     return p;
@@ -68,13 +108,12 @@ void listSumPrimes(float n, float &candidate, float &partner, const PrimeSink &s
     if (last) {
         OddPrimeSieve primes(*last);
         while (primes.nextSegment()) {
-            for (std::size_t i = 0; i < primes.segmentLength(); ++i) {
-                if (primes.isPrimeInSegment(i)) {
-                    const auto term = static_cast<float>(primes.segmentOdd(i));
-                    candidate = term;
-                    partner = n - term;
-                    sink(term);
-                }
+            const std::span<const std::uint32_t> run = primes.segmentPrimes();
+            if (!run.empty()) {
+                const auto term = static_cast<float>(run.back());
+                candidate = term;
+                partner = n - term;
+                sink(run);
             }
         }
     }
@@ -115,7 +154,7 @@ void listProductPrimes(float n, float &candidate, float &partner, const PrimeSin
             const auto term = static_cast<float>(p);
             candidate = term;
             partner = n / term;
-            sink(term);
+            sink(std::span<const std::uint32_t>(&p, 1));
         };
         if (static_cast<float>(*whole) == n) {
             auto rest = static_cast<std::uint32_t>(*whole);
@@ -148,12 +187,28 @@ void listPrimes(Listing listing, float n, float &candidate, float &partner, cons
     }
 }
 
+namespace {
+
+// Hands the line of each prime of the runs to `sink`, with `candidate` and
+// `partner` holding its p and k while it is handed over.
+void listLines(Listing listing, float n, float &candidate, float &partner, const LineSink &sink) {
+    ResultLine line(listing, n);
+    listPrimes(listing, n, candidate, partner, [&](std::span<const std::uint32_t> primes) {
+        for (const std::uint32_t prime : primes) {
+            const auto p = static_cast<float>(prime);
+            candidate = p;
+            partner = secondTerm(listing, n, p);
+            sink(line.forPrime(p));
+        }
+    });
+}
+
+} // namespace
+
 void ListSums(float n, float &candidate, float &partner, const LineSink &sink) {
-    ResultLine line(Listing::Sums, n);
-    listSumPrimes(n, candidate, partner, [&](float p) { sink(line.forPrime(p)); });
+    listLines(Listing::Sums, n, candidate, partner, sink);
 }
 
 void ListProducts(float n, float &candidate, float &partner, const LineSink &sink) {
-    ResultLine line(Listing::Products, n);
-    listProductPrimes(n, candidate, partner, [&](float p) { sink(line.forPrime(p)); });
+    listLines(Listing::Products, n, candidate, partner, sink);
 }

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 // The largest input the listings accept: above 2^24 float cannot hold every
@@ -16,10 +18,11 @@ enum class Listing : char { Sums = '+', Products = '*' };
 // Receives each result line the moment it is produced.
 using LineSink = std::function<void(const std::string &line)>;
 
-// Receives the prime term p of each result line the moment it is produced;
-// the line itself is what writeResultLine(first, listing, n, p) writes
+// Receives the prime terms p of result lines as they are produced, a run of
+// them at a time, in increasing order (the run is valid during the call); the
+// line itself is what writeResultLine(first, listing, n, p) writes
 // (result_line.h).
-using PrimeSink = std::function<void(float p)>;
+using PrimeSink = std::function<void(std::span<const std::uint32_t> primes)>;
 
 // True for the values the listings refuse: above kInputLimit, infinity
 // included; a float or the double it was rounded from.
@@ -54,7 +57,8 @@ void ListSums(float n, float &candidate, float &partner, const LineSink &sink);
 void ListProducts(float n, float &candidate, float &partner, const LineSink &sink);
 
 // The same listings handing over the prime term of each line instead of its
-// text: what the results list keeps of a line.
+// text: what the results list keeps of a line. While a run of primes is handed
+// over, `candidate` and `partner` hold the p and k of its last line.
 void listSumPrimes(float n, float &candidate, float &partner, const PrimeSink &sink);
 void listProductPrimes(float n, float &candidate, float &partner, const PrimeSink &sink);
 

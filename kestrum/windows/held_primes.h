@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace kestrum {
@@ -17,13 +18,8 @@ namespace kestrum {
 // array keeps and the copies it makes.
 class HeldPrimes {
 public:
-    void push(std::uint32_t prime) {
-        if (size_ == blocks_.size() * kBlockSize) {
-            addBlock();
-        }
-        blocks_[size_ / kBlockSize][size_ % kBlockSize] = prime;
-        ++size_;
-    }
+    // Appends the primes in their order.
+    void pushAll(std::span<const std::uint32_t> primes);
     [[nodiscard]] std::uint32_t operator[](std::size_t index) const {
         return blocks_[index / kBlockSize][index % kBlockSize];
     }

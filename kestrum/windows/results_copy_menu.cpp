@@ -4,11 +4,13 @@
 #include "kestrum/windows/results_copy_menu.h"
 
 #include "kestrum/windows/message_box_caption.h"
+#include "kestrum/windows/results_text.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 namespace kestrum {
 
@@ -17,13 +19,27 @@ namespace {
 // Hands the text to the clipboard. Another program may hold the clipboard
 // (on Windows, one that has it open); Qt then tries again for a while and
 // gives up, and the user is told that nothing was copied.
-void putOnClipboard(QWidget *parent, const QString &text) {
+void putOnClipboard(QWidget *parent, QMimeData *text) {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setText(text, QClipboard::Clipboard);
+    clipboard->setMimeData(text, QClipboard::Clipboard);
     if (!clipboard->ownsClipboard()) {
         showProgramMessage(parent,
                            QStringLiteral("剪贴板正被其他程序占用，未能复制，请稍后再试。"));
     }
+}
+
+QMimeData *plainText(const QString &text) {
+    auto *data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
+// Text already in UTF-8, handed over as it is: a program pasting it as UTF-8
+// gets these bytes without a conversion.
+QMimeData *plainText(const QByteArray &utf8) {
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("text/plain"), utf8);
+    return data;
 }
 
 int lineCount(const QAbstractItemView &view) {
@@ -41,7 +57,7 @@ void copyCurrentLine(QAbstractItemView &view) {
         line = view.indexAt(QPoint(0, 0));
     }
     if (line.isValid()) {
-        putOnClipboard(&view, line.data(Qt::DisplayRole).toString());
+        putOnClipboard(&view, plainText(line.data(Qt::DisplayRole).toString()));
     }
 }
 
@@ -59,16 +75,9 @@ void copyAllLines(QAbstractItemView &view) {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QAbstractItemModel *model = view.model();
-    QString text;
-    for (int row = 0; row < count; ++row) {
-        if (row > 0) {
-            text += QLatin1Char('\n');
-        }
-        text += model->index(row, 0, view.rootIndex()).data(Qt::DisplayRole).toString();
-    }
+    const QByteArray text = allLinesText(*view.model(), view.rootIndex());
     QApplication::restoreOverrideCursor();
-    putOnClipboard(&view, text);
+    putOnClipboard(&view, plainText(text));
 }
 
 ResultsCopyMenu::ResultsCopyMenu(QAbstractItemView *view)

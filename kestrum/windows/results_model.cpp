@@ -133,10 +133,8 @@ bool ResultsModel::termsStartWith(const Run &run, std::size_t row, std::string_v
 
 void ResultsModel::appendListing(Listing listing, float n, float &candidate, float &partner) {
     const std::size_t firstRow = primes_.size();
-    listPrimes(listing, n, candidate, partner, [this](float p) {
-        if (primes_.size() < kMostRows) {
-            primes_.push(static_cast<std::uint32_t>(p));
-        }
+    listPrimes(listing, n, candidate, partner, [this](std::span<const std::uint32_t> primes) {
+        primes_.pushAll(primes.first(std::min(primes.size(), kMostRows - primes_.size())));
     });
     if (primes_.size() > firstRow) {
         runs_.push_back(Run{firstRow, n, listing});

@@ -45,14 +45,19 @@ public:
     // Removes every line.
     void clear();
 
-private:
     // One listing's lines: rows from firstRow on, up to the next run's.
     struct Run {
         std::size_t firstRow;
         float n;
         Listing listing;
     };
+    // What the lines are made of, for those that write many at once
+    // (results_text.h): the runs in the order of their rows, and the prime of
+    // every row. Rows past rowCount() are not shown yet.
+    [[nodiscard]] const std::vector<Run> &runs() const { return runs_; }
+    [[nodiscard]] const HeldPrimes &primes() const { return primes_; }
 
+private:
     void announceNewLines();
     // The run that holds `row`, one of the rows held.
     [[nodiscard]] std::vector<Run>::const_iterator runOf(std::size_t row) const;

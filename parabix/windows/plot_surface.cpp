@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace parabix {
 
@@ -101,12 +102,16 @@ void PlotSurface::setTextPosition(double x, double y) {
     textY_ = y;
 }
 
-void PlotSurface::printText(const QString &text) {
-    const auto anchor = mapping_.anchorAt(textX_, textY_);
-    if (!anchor) {
-        return;
-    }
+const PlotSurface::ShadedText &PlotSurface::shadedText(const QString &text) {
     const qreal ratio = image_.devicePixelRatio();
+    const QColor inkColour = palette().color(foregroundRole());
+    const QColor background = palette().color(backgroundRole());
+    for (const ShadedText &shaded : shadedTexts_) {
+        if (shaded.text == text && shaded.font == font() && shaded.ratio == ratio &&
+            shaded.ink == inkColour && shaded.background == background) {
+            return shaded;
+        }
+    }
     const QFontMetrics metrics(font());
     // The text alone on a blank patch of the area with room all round, its
     // top left corner on the anchor's device pixel.
@@ -119,24 +124,45 @@ void PlotSurface::printText(const QString &text) {
                    ratio);
     {
         QPainter painter(&patch);
-        painter.setPen(palette().color(foregroundRole()));
+        painter.setPen(inkColour);
         painter.setFont(font());
         painter.drawText(
             QPointF(deviceMargin / ratio, deviceMargin / ratio + painter.fontMetrics().ascent()),
             text);
     }
-    const QRgb background = palette().color(backgroundRole()).rgb();
-    const QRgb colour = ink();
-    const int left = anchor->column - deviceMargin;
-    const int top = anchor->row - deviceMargin;
-    for (int row = std::max(0, -top); row < patch.height() && top + row < image_.height(); ++row) {
+    ShadedText shaded{text, font(), ratio, inkColour, background, deviceMargin, {}};
+    for (int row = 0; row < patch.height(); ++row) {
         const auto *shades = reinterpret_cast<const QRgb *>(patch.constScanLine(row));
-        auto *line = reinterpret_cast<QRgb *>(image_.scanLine(top + row));
-        for (int column = std::max(0, -left);
-             column < patch.width() && left + column < image_.width(); ++column) {
-            if (shades[column] != background) {
-                line[left + column] = nearerToInk(colour, line[left + column], shades[column]);
+        for (int column = 0; column < patch.width(); ++column) {
+            if (shades[column] != background.rgb()) {
+                shaded.pixels.push_back(ShadedPixel{row, column, shades[column]});
             }
+        }
+    }
+    // A plot prints two labels; a few more are kept for any other texts.
+    constexpr std::size_t kTextsKept = 4;
+    if (shadedTexts_.size() == kTextsKept) {
+        shadedTexts_.erase(shadedTexts_.begin());
+    }
+    shadedTexts_.push_back(std::move(shaded));
+    return shadedTexts_.back();
+}
+
+void PlotSurface::printText(const QString &text) {
+    const auto anchor = mapping_.anchorAt(textX_, textY_);
+    if (!anchor) {
+        return;
+    }
+    const ShadedText &shaded = shadedText(text);
+    const QRgb colour = ink();
+    const int left = anchor->column - shaded.deviceMargin;
+    const int top = anchor->row - shaded.deviceMargin;
+    for (const ShadedPixel &pixel : shaded.pixels) {
+        const int row = top + pixel.row;
+        const int column = left + pixel.column;
+        if (row >= 0 && row < image_.height() && column >= 0 && column < image_.width()) {
+            auto *line = reinterpret_cast<QRgb *>(image_.scanLine(row));
+            line[column] = nearerToInk(colour, line[column], pixel.shade);
         }
     }
     repaintLater();

@@ -5,11 +5,14 @@
 
 #include "parabix/geometry/surface_mapping.h"
 
+#include <QColor>
+#include <QFont>
 #include <QFrame>
 #include <QImage>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QPaintEvent;
 class QResizeEvent;
@@ -93,6 +96,28 @@ private:
     // Asks for a repaint of the whole area unless one is asked for already.
     void repaintLater();
 
+    // A text shaded on a blank patch with room all round, as printText sets
+    // it: the patch's pixels that differ from the background, from the
+    // patch's top left corner, which lies `deviceMargin` device pixels above
+    // and left of the text's.
+    struct ShadedPixel {
+        int row;
+        int column;
+        QRgb shade;
+    };
+    struct ShadedText {
+        QString text;
+        QFont font;
+        qreal ratio;
+        QColor ink;
+        QColor background;
+        int deviceMargin;
+        std::vector<ShadedPixel> pixels;
+    };
+    // The text shaded in the present font, colours and device pixel ratio;
+    // kept for the next prints of it, as a plot prints its two labels again.
+    const ShadedText &shadedText(const QString &text);
+
     QImage image_;
     std::optional<Scale> scale_;
     SurfaceMapping mapping_{0.0, 0.0, 1.0, 1.0, 2, 2};
@@ -100,6 +125,8 @@ private:
     double textY_ = 0.0;
     // A repaint has been asked for and has not come yet.
     bool repaintAsked_ = false;
+    // The texts shaded last, the newest last.
+    std::vector<ShadedText> shadedTexts_;
 };
 
 } // namespace parabix

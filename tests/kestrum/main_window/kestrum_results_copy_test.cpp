@@ -169,6 +169,7 @@ private slots:
     void greyedOutOnEmptyList_data();
     void greyedOutOnEmptyList();
     void largestListingIsCopiedWhole();
+    void fractionalListingIsCopiedWhole();
     void tooManyLinesAreRefused();
 };
 
@@ -272,6 +273,27 @@ void ResultsCopyTest::largestListingIsCopiedWhole() {
     QCOMPARE(copied.size(), 564'162);
     QCOMPARE(copied.first(), QStringLiteral(" 16777216= 3+ 16777213"));
     QCOMPARE(copied.last(), QStringLiteral(" 16777216= 8388593+ 8388623"));
+    QCOMPARE(copied, window.results());
+}
+
+// A fraction's lines have terms of every length ("997.5", "3.5"), each line
+// one length of its own, after a whole listing of the other kind.
+void ResultsCopyTest::fractionalListingIsCopiedWhole() {
+    KestrumDriver window;
+    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    QVERIFY(view != nullptr);
+    window.type(QStringLiteral("95"));
+    window.click(QStringLiteral("Command3"));
+    window.type(QStringLiteral("1000.5"));
+    window.click(QStringLiteral("Command1"));
+    view->setFocus(Qt::TabFocusReason);
+    VERIFY_WAITED(waitForFocus(view));
+    chooseFromMenu(view, Opening::ShiftF10, QStringLiteral("copyAllLines"));
+    const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(copied.size(), 2 + 94); // the odd primes up to 500
+    QCOMPARE(copied[1], QStringLiteral(" 95= 19* 5"));
+    QCOMPARE(copied[2], QStringLiteral(" 1000.5= 3+ 997.5"));
+    QCOMPARE(copied.last(), QStringLiteral(" 1000.5= 499+ 501.5"));
     QCOMPARE(copied, window.results());
 }
 

@@ -7,6 +7,9 @@
 #include "tests/parabix/support/parabix_driver.h"
 #include "tests/support/gui_test_support.h"
 
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QTest>
@@ -25,6 +28,7 @@ private slots:
     void initTestCase() { parabix::setUpParabixApplication(*qApp); }
     void axesLieOnTheCentreRowAndColumn();
     void axisLabelsSitAtTheirPositions();
+    void labelsAreTheirTextsAsQPainterDrawsThem();
     void parabolaHasItsVertexAtTheCentreAndIsSymmetric();
     void bEqualOneDrawsTheDiagonalFromCornerToCorner();
     void curvesPileUpUntilCleared();
@@ -104,6 +108,32 @@ void DrawingTest::axisLabelsSitAtTheirPositions() {
     // A letter's strokes (drawn smooth, so partly in shades), not a speck.
     QVERIFY(inX >= 8);
     QVERIFY(inY >= 8);
+}
+
+// Off the axes, the labels are exactly what QPainter draws of "X" and "Y" in
+// the surface's font and ink on a blank area, with the top left corner of
+// their lines on (193, 94) and (101, 5).
+void DrawingTest::labelsAreTheirTextsAsQPainterDrawsThem() {
+    const ParabixDriver window;
+    QImage plain = window.blankDrawing();
+    {
+        QPainter painter(&plain);
+        painter.setPen(QColor::fromRgb(window.ink()));
+        painter.setFont(window.surface()->font());
+        const int ascent = painter.fontMetrics().ascent();
+        painter.drawText(QPointF(kLabelX.left(), kLabelX.top() + ascent), QStringLiteral("X"));
+        painter.drawText(QPointF(kLabelY.left(), kLabelY.top() + ascent), QStringLiteral("Y"));
+    }
+    const QImage axes = axesAndLabelsOnly();
+    for (int row = 0; row < plain.height(); ++row) {
+        for (int column = 0; column < plain.width(); ++column) {
+            if (!onAxis(QPoint(column, row)) &&
+                axes.pixel(column, row) != plain.pixel(column, row)) {
+                QFAIL(
+                    qPrintable(QStringLiteral("the labels differ at %1, %2").arg(column).arg(row)));
+            }
+        }
+    }
 }
 
 void DrawingTest::parabolaHasItsVertexAtTheCentreAndIsSymmetric() {
