@@ -6,36 +6,25 @@
 #include "parabix/windows/plot_surface.h"
 #include "tests/parabix/support/parabix_driver.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/save_dialog_driver.h"
 #include "tests/support/system_keys.h"
 #include "tests/support/window_checks.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <functional>
-
-#ifdef Q_OS_UNIX
-#include <sys/resource.h>
-
-#include <csignal>
-#endif
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -123,178 +112,21 @@ QMenu *openMenuBy(const ParabixDriver &window, const QString &how) {
     return openMenu();
 }
 
-// What the save dialog showed, read before the test typed into it.
-struct DialogSeen {
-    bool shown = false;
-    QString title;
-    QString fileName;
-    QString folder;
-    QString nameFilter;
-    QString nameLabel;
-};
-
-// What a save through the dialog met: the dialog, the message box after it
-// (if any), and the dialog opened again after a failed save (if any).
-struct SaveSeen {
-    DialogSeen dialog;
-    MessageBoxSeen box;
-    DialogSeen reopened;
-};
-
-QMessageBox *exposedMessageBox() {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    return box != nullptr && box->windowHandle() != nullptr && box->windowHandle()->isExposed()
-               ? box
-               : nullptr;
-}
-
-QFileDialog *exposedFileDialog() {
-    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-    return dialog != nullptr && dialog->windowHandle() != nullptr &&
-                   dialog->windowHandle()->isExposed()
-               ? dialog
-               : nullptr;
-}
-
-DialogSeen readDialog(const QFileDialog *dialog) {
-    const auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("fileNameLabel"));
-    return {true,
-            dialog->windowTitle(),
-            name != nullptr ? name->text() : QString(),
-            QDir(dialog->directory()).absolutePath(),
-            dialog->selectedNameFilter(),
-            label != nullptr ? label->text() : QString()};
-}
-
-// Clicks `button` once the poll that asks for it has returned: the click may
-// open a modal box or dialog, whose event loop would otherwise run inside the
-// poll, which Qt then calls no more.
-void clickLater(QAbstractButton *button) {
-    QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
-}
-
 // Chooses "保存图象…" from the menu opened by Shift+F10 with the keyboard
-// (Down twice, Enter), then in the file dialog types `path` over the name
-// and presses Enter, or presses Esc when `path` is empty. The dialog's own
-// question whether to replace a file is answered yes; the message box that
-// follows is read and closed, and a dialog opened again after it is read and
-// closed with Esc. `aroundTheSave`, if given, is called with true just before
-// Enter and with false once the message box or the save's end has come.
+// (Down twice, Enter) and goes through the file dialog (saveThroughDialog).
 SaveSeen saveThroughTheDialog(const ParabixDriver &window, const QString &path,
                               const std::function<void(bool)> &aroundTheSave = {}) {
-    const auto around = [&aroundTheSave](bool saving) {
-        if (aroundTheSave) {
-            aroundTheSave(saving);
-        }
-    };
-    SaveSeen seen;
     QMenu *menu = openMenuBy(window, QStringLiteral("Shift+F10"));
     if (menu == nullptr) {
-        return seen;
+        return {};
     }
-    // The dialog is read once it is on the screen, and the name typed once
-    // it is the active window, so that the keys reach a name box with the
-    // focus: typed into one without, the dialog keeps selected each folder
-    // of the path that it selected on the way ("/tmp", ...), and Enter
-    // opens that folder instead of saving. It is saved (Enter) once the
-    // dialog takes the name typed, alone, as the file to save and its Save
-    // button is enabled; on a busy machine the dialog may still be reading
-    // its folder after it shows.
-    QPointer<QFileDialog> first;
-    bool typed = false;
-    bool saved = false;
-    const auto handle = [&seen, &path, &typed, &saved, &first, &around] {
-        if (QMessageBox *box = exposedMessageBox()) {
-            if (qobject_cast<QFileDialog *>(box->parentWidget()) != nullptr) {
-                // "… already exists. Do you want to replace it?"
-                if (QAbstractButton *yes = box->button(QMessageBox::Yes)) {
-                    clickLater(yes);
-                }
-                return false;
-            }
-            if (!seen.box.shown) {
-                around(false);
-                seen.box = {true, box->isModal(), box->windowTitle(), box->text(), box->icon(),
-                            {},   box->size()};
-                saveScreenshotIfAsked(box, QStringLiteral("parabix_save_failed_%1_percent")
-                                               .arg(qRound(box->devicePixelRatioF() * 100)));
-                clickLater(box->buttons().constFirst());
-            }
-            return false;
-        }
-        QFileDialog *dialog = exposedFileDialog();
-        if (dialog == nullptr) {
-            return false;
-        }
-        if (saved) {
-            // The dialog once more, after a failed save.
-            if (first.isNull() && seen.box.shown) {
-                seen.reopened = readDialog(dialog);
-                saveScreenshotIfAsked(dialog, QStringLiteral("parabix_save_dialog_again_%1_percent")
-                                                  .arg(qRound(dialog->devicePixelRatioF() * 100)));
-                QTest::keyClick(dialog, Qt::Key_Escape);
-                return true;
-            }
-            return false;
-        }
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!typed) {
-            first = dialog;
-            seen.dialog = readDialog(dialog);
-            saveScreenshotIfAsked(dialog, QStringLiteral("parabix_save_dialog_%1_percent")
-                                              .arg(qRound(dialog->devicePixelRatioF() * 100)));
-            if (path.isEmpty() || name == nullptr) {
-                QTest::keyClick(dialog, Qt::Key_Escape);
-                return true;
-            }
-            if (!dialog->isActiveWindow()) {
-                return false;
-            }
-            // The completer's popup, listing the folder's files, would take
-            // Enter.
-            name->setCompleter(nullptr);
-            retypeText(name, path);
-            typed = true;
-            return false;
-        }
-        const QStringList files = dialog->selectedFiles();
-        const QString file = QDir::fromNativeSeparators(path);
-        const bool takesTheName = files.size() == 1 && files.first().startsWith(file.trimmed());
-        if (name->text() != path || !name->hasFocus() || !takesTheName) {
-            retypeText(name, path);
-            return false;
-        }
-        // The dialog's accepting button ("保存").
-        const QPushButton *save = nullptr;
-        if (const auto *buttons = dialog->findChild<QDialogButtonBox *>()) {
-            for (const QAbstractButton *button : buttons->buttons()) {
-                if (buttons->buttonRole(const_cast<QAbstractButton *>(button)) ==
-                    QDialogButtonBox::AcceptRole) {
-                    save = qobject_cast<const QPushButton *>(button);
-                }
-            }
-        }
-        if (save == nullptr || !save->isEnabled()) {
-            return false;
-        }
-        QTimer::singleShot(0, name, [name, &around] {
-            around(true);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
-        saved = true;
-        return false;
-    };
-    const auto choose = [menu] {
-        QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
-    };
-    runWhilePolling(
-        choose, handle, [] { return QApplication::activeModalWidget() == nullptr; },
-        QStringLiteral("the file dialog of 保存图象…"));
-    around(false);
-    return seen;
+    return saveThroughDialog(
+        [menu] {
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        },
+        path, QStringLiteral("the file dialog of 保存图象…"), aroundTheSave);
 }
 
 } // namespace
@@ -304,11 +136,6 @@ void DrawingMenuTest::initTestCase() {
     // Qt's own dialog, which the test can drive, on every platform.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QVERIFY(folder_.isValid());
-#ifdef Q_OS_UNIX
-    // A write past a lowered file-size limit then fails with EFBIG instead
-    // of ending the test.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
 }
 
 void DrawingMenuTest::menuOpensAndCopiesWhatIsShown_data() {
@@ -521,11 +348,9 @@ void DrawingMenuTest::failedSaveSaysSoAndKeepsTheFile() {
     QFETCH(int, sizeLimit);
     QFETCH(bool, existing);
     QFETCH(QString, reason);
-#ifndef Q_OS_UNIX
-    if (fault == QLatin1String("size limit")) {
+    if (fault == QLatin1String("size limit") && !FileSizeLimit::available()) {
         QSKIP("a file-size limit needs Linux");
     }
-#endif
     QTemporaryDir work;
     QVERIFY(work.isValid());
     QDir folder(work.path());
@@ -551,25 +376,9 @@ void DrawingMenuTest::failedSaveSaysSoAndKeepsTheFile() {
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
     const QImage before = window.drawing();
     // The file-size limit is lowered for the save alone.
-    bool lowered = false;
-    const auto sizeLimited = [&](bool saving) {
-#ifdef Q_OS_UNIX
-        static rlimit was{};
-        if (saving && fault == QLatin1String("size limit")) {
-            getrlimit(RLIMIT_FSIZE, &was);
-            rlimit limit = was;
-            limit.rlim_cur = static_cast<rlim_t>(sizeLimit);
-            lowered = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-        } else if (!saving && lowered) {
-            setrlimit(RLIMIT_FSIZE, &was);
-            lowered = false;
-        }
-#else
-        Q_UNUSED(saving);
-#endif
-    };
+    FileSizeLimit limit(fault == QLatin1String("size limit") ? sizeLimit : -1);
     const SaveSeen seen =
-        saveThroughTheDialog(window, QDir::toNativeSeparators(target), sizeLimited);
+        saveThroughTheDialog(window, QDir::toNativeSeparators(target), limit.aroundTheSave());
     QVERIFY(seen.dialog.shown);
     QVERIFY(seen.box.shown);
     QCOMPARE(seen.box.title, QStringLiteral("保存图象"));
