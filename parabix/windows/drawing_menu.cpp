@@ -3,6 +3,7 @@
 
 #include "parabix/windows/drawing_menu.h"
 
+#include "common/file_saving/chosen_file_name.h"
 #include "common/file_saving/whole_file_writer.h"
 #include "parabix/windows/plot_surface.h"
 
@@ -29,20 +30,6 @@ namespace {
 QString picturesFolder() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
-}
-
-// The file that a name chosen in the dialog stands for: the name without
-// leading and trailing blanks, ending in ".png". Empty when no name is left.
-QString pngPath(const QString &chosen) {
-    const QFileInfo info(chosen);
-    QString name = info.fileName().trimmed();
-    if (name.isEmpty()) {
-        return {};
-    }
-    if (!name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
-        name += QLatin1String(".png");
-    }
-    return QDir(info.path()).filePath(name);
 }
 
 } // namespace
@@ -101,8 +88,10 @@ void DrawingMenu::saveDrawing() {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return;
         }
-        const QString path = pngPath(dialog.selectedFiles().constFirst());
-        if (path.isEmpty()) {
+        const QString path =
+            chosenFileName(dialog.selectedFiles().constFirst(), QStringLiteral(".png"));
+        if (path.isEmpty() ||
+            !mayWriteChosenFile(surface_->window(), dialog.selectedFiles().constFirst(), path)) {
             continue;
         }
         const QString failure = writePng(drawing, path);

@@ -88,11 +88,14 @@ SaveSeen saveThroughDialog(const std::function<void()> &openDialog, const QStrin
     bool saved = false;
     const auto handle = [&seen, &path, &typed, &saved, &first, &around] {
         if (QMessageBox *box = exposedMessageBox()) {
-            if (qobject_cast<QFileDialog *>(box->parentWidget()) != nullptr) {
-                // "… already exists. Do you want to replace it?"
-                if (QAbstractButton *yes = box->button(QMessageBox::Yes)) {
-                    clickLater(yes);
+            // "… already exists. Do you want to replace it?", asked by the
+            // dialog or by the program.
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes)) {
+                if (!yes->property("answered").toBool()) {
+                    yes->setProperty("answered", true);
+                    seen.replaceQuestions << box->text();
                 }
+                clickLater(yes);
                 return false;
             }
             if (!seen.box.shown) {

@@ -6,6 +6,7 @@
 #include "tests/support/gui_test_support.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -25,12 +26,14 @@ struct SaveSeen {
     DialogSeen dialog;
     MessageBoxSeen box;
     DialogSeen reopened;
+    // The questions whether to replace a file, answered yes.
+    QStringList replaceQuestions;
 };
 
 // Runs `openDialog`, which opens a (Qt's own) file dialog for saving and
 // waits in it, then in the dialog types `path` over the name and presses
-// Enter, or presses Esc when `path` is empty. The dialog's own question
-// whether to replace a file is answered yes; the message box that follows is
+// Enter, or presses Esc when `path` is empty. The question whether to
+// replace a file (the dialog's or the program's) is answered yes; the message box that follows is
 // read and closed, and a dialog opened again after it is read and closed
 // with Esc. `aroundTheSave`, if given, is called with true just before Enter
 // and with false once the message box or the save's end has come. `what`

@@ -281,6 +281,9 @@ void DrawingMenuTest::saveWritesThePngShown_data() {
     QTest::newRow("another suffix gets .png after it")
         << QStringLiteral("jpg") << QStringLiteral("图.jpg") << QStringLiteral("图.jpg.png")
         << false;
+    QTest::newRow("another suffix, over an existing file of the name saved")
+        << QStringLiteral("jpg2") << QStringLiteral("图.jpg") << QStringLiteral("图.jpg.png")
+        << true;
     QTest::newRow("blanks around the name go")
         << QStringLiteral("blanks") << QStringLiteral("  图 1.png  ") << QStringLiteral("图 1.png")
         << false;
@@ -305,6 +308,8 @@ void DrawingMenuTest::saveWritesThePngShown() {
         saveThroughTheDialog(window, QDir::toNativeSeparators(folder.filePath(typed)));
     QVERIFY(seen.dialog.shown);
     QVERIFY2(!seen.box.shown, qPrintable(seen.box.text));
+    // An existing file is replaced only once the user has said yes.
+    QCOMPARE(seen.replaceQuestions.size(), existing ? 1 : 0);
     // That file alone, and PNG bytes in it.
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{saved});
     QFile file(folder.filePath(saved));
