@@ -26,6 +26,9 @@ namespace parabix {
 
 namespace {
 
+// How much larger the drawing for a handout is made.
+constexpr int kHandoutEnlargement = 4;
+
 // The user's Pictures folder, or the home folder where there is none.
 QString picturesFolder() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -42,8 +45,13 @@ DrawingMenu::DrawingMenu(PlotSurface *surface)
     surface->addAction(copy);
     menu_->addAction(copy);
     QAction *save = menu_->addAction(QStringLiteral("保存图象…"));
-    connect(copy, &QAction::triggered, this, &DrawingMenu::copyDrawing);
-    connect(save, &QAction::triggered, this, &DrawingMenu::saveDrawing);
+    menu_->addSeparator();
+    QAction *copyLarge = menu_->addAction(QStringLiteral("复制图象（四倍大小）"));
+    QAction *saveLarge = menu_->addAction(QStringLiteral("保存图象（四倍大小）…"));
+    connect(copy, &QAction::triggered, this, [this] { copyDrawing(); });
+    connect(save, &QAction::triggered, this, [this] { saveDrawing(); });
+    connect(copyLarge, &QAction::triggered, this, [this] { copyDrawing(kHandoutEnlargement); });
+    connect(saveLarge, &QAction::triggered, this, [this] { saveDrawing(kHandoutEnlargement); });
 
     // A right click and the Menu key reach the surface as a request for its
     // context menu on every platform; Shift+F10 does so only on Windows, and
@@ -59,9 +67,14 @@ void DrawingMenu::showMenu(QPoint position) {
     menu_->popup(surface_->mapToGlobal(position));
 }
 
-void DrawingMenu::copyDrawing() {
+QImage DrawingMenu::drawingAt(int enlargement) const {
+    return enlargement == 1 ? surface_->image()
+                            : surface_->imageAt(surface_->devicePixelRatioF() * enlargement);
+}
+
+void DrawingMenu::copyDrawing(int enlargement) {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setImage(surface_->image());
+    clipboard->setImage(drawingAt(enlargement));
     if (!clipboard->ownsClipboard()) {
         QMessageBox::warning(surface_->window(), QStringLiteral("复制图象"),
                              QStringLiteral("图象没有复制到剪贴板：剪贴板正被另一个程序占用。"
@@ -69,12 +82,12 @@ void DrawingMenu::copyDrawing() {
     }
 }
 
-void DrawingMenu::saveDrawing() {
-    const QImage drawing = surface_->image();
+void DrawingMenu::saveDrawing(int enlargement) {
+    const QImage drawing = drawingAt(enlargement);
     QString folder = folder_;
     QString name =
         (curves_.isEmpty() ? QStringLiteral("二次函数图象") : pictureName(curves_.constLast())) +
-        QStringLiteral(".png");
+        (enlargement == 1 ? QString() : QStringLiteral(" 四倍")) + QStringLiteral(".png");
     // Until a save succeeds or the user gives up: after a failure the dialog
     // opens again where it was, with the name that was typed.
     for (;;) {

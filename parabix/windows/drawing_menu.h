@@ -26,7 +26,10 @@ class PlotSurface;
 // named after the last curve plotted ("二次函数图象 a=1 b=0 c=-4.png"). A name
 // is taken without leading and trailing blanks, and one that does not end in
 // ".png" gets it added, so that the file holds what its name says. The menu
-// opens at a right click, the Menu key and Shift+F10.
+// opens at a right click, the Menu key and Shift+F10. Below these two,
+// "复制图象（四倍大小）" and "保存图象（四倍大小）…" do the same with the
+// drawing made again at four times the screen's resolution, as sharp as the
+// surface draws it at 400 % (named "… 四倍.png").
 //
 // Neither changes the drawing. A save that fails says why in a message box,
 // leaves any file of that name as it was (WholeFileWriter), and opens the
@@ -42,8 +45,10 @@ public:
     // Installs the menu on `surface`, which owns it.
     explicit DrawingMenu(PlotSurface *surface);
 
-    void copyDrawing();
-    void saveDrawing();
+    // The drawing at the screen's size, or drawn again at `enlargement`
+    // times its resolution (PlotSurface::imageAt) for a printed handout.
+    void copyDrawing(int enlargement = 1);
+    void saveDrawing(int enlargement = 1);
 
     // What the surface shows: a curve plotted over what was there, or
     // nothing after clearing.
@@ -52,6 +57,7 @@ public:
 
 private:
     void showMenu(QPoint position);
+    [[nodiscard]] QImage drawingAt(int enlargement) const;
     void describeCurves();
     // Encodes `drawing` as PNG and writes it into `path` whole or not at all;
     // the reason for the user when it could not.

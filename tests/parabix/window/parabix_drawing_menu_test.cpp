@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
+#include "parabix/geometry/surface_mapping.h"
 #include "parabix/windows/form1.h"
 #include "parabix/windows/parabix_application.h"
 #include "parabix/windows/plot_surface.h"
+#include "tests/parabix/support/expected_drawing.h"
 #include "tests/parabix/support/parabix_driver.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/save_dialog_driver.h"
@@ -53,6 +55,7 @@ private slots:
     void saveDialogReadsInChineseWithTheDefaultName();
     void saveWritesThePngShown_data();
     void saveWritesThePngShown();
+    void handoutPictureIsDrawnAtFourTimesTheResolution();
     void failedSaveSaysSoAndKeepsTheFile_data();
     void failedSaveSaysSoAndKeepsTheFile();
 
@@ -62,7 +65,9 @@ private:
 
 namespace {
 
-const QStringList kMenuItems{QStringLiteral("复制图象"), QStringLiteral("保存图象…")};
+const QStringList kMenuItems{QStringLiteral("复制图象"), QStringLiteral("保存图象…"),
+                             QStringLiteral("复制图象（四倍大小）"),
+                             QStringLiteral("保存图象（四倍大小）…")};
 
 QMenu *openMenu() {
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -113,17 +118,19 @@ QMenu *openMenuBy(const ParabixDriver &window, const QString &how) {
 }
 
 // Chooses "保存图象…" from the menu opened by Shift+F10 with the keyboard
-// (Down twice, Enter) and goes through the file dialog (saveThroughDialog).
+// (Down twice, Enter; "保存图象（四倍大小）…" with four times Down) and goes
+// through the file dialog (saveThroughDialog).
 SaveSeen saveThroughTheDialog(const ParabixDriver &window, const QString &path,
-                              const std::function<void(bool)> &aroundTheSave = {}) {
+                              const std::function<void(bool)> &aroundTheSave = {}, int downs = 2) {
     QMenu *menu = openMenuBy(window, QStringLiteral("Shift+F10"));
     if (menu == nullptr) {
         return {};
     }
     return saveThroughDialog(
-        [menu] {
-            QTest::keyClick(menu, Qt::Key_Down);
-            QTest::keyClick(menu, Qt::Key_Down);
+        [menu, downs] {
+            for (int down = 0; down < downs; ++down) {
+                QTest::keyClick(menu, Qt::Key_Down);
+            }
             QTest::keyClick(menu, Qt::Key_Return);
         },
         path, QStringLiteral("the file dialog of 保存图象…"), aroundTheSave);
@@ -327,6 +334,56 @@ void DrawingMenuTest::saveWritesThePngShown() {
     // The next save starts in the folder of this one.
     const SaveSeen next = saveThroughTheDialog(window, QString());
     QCOMPARE(next.dialog.folder, folder.absolutePath());
+}
+
+void DrawingMenuTest::handoutPictureIsDrawnAtFourTimesTheResolution() {
+    const ParabixDriver window;
+    window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
+    const QImage before = window.drawing();
+    const qreal ratio = window.surface()->devicePixelRatioF() * 4;
+    // Drawn again at the screen's own resolution, the drawing is the one shown.
+    QVERIFY(window.surface()->imageAt(window.surface()->devicePixelRatioF()) == before);
+
+    // "复制图象（四倍大小）": Down three times passes the separator.
+    QMenu *menu = openMenuBy(window, QStringLiteral("Menu key"));
+    QVERIFY(menu != nullptr);
+    for (int down = 0; down < 3; ++down) {
+        QTest::keyClick(menu, Qt::Key_Down);
+    }
+    QCOMPARE(menu->activeAction()->text(), QStringLiteral("复制图象（四倍大小）"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    VERIFY_WAITED(
+        waitUntil([] { return openMenu() == nullptr; }, QStringLiteral("the menu to close")));
+    QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    const QSize area = window.surface()->contentsRect().size();
+    QCOMPARE(copied.size(),
+             QSize(devicePixels(area.width(), ratio), devicePixels(area.height(), ratio)));
+    savePictureIfAsked(
+        copied, QStringLiteral("parabix_handout_picture_%1_percent").arg(qRound(ratio * 25)));
+    // Each point a square of the finer grid where the curve's own rounding
+    // at that ratio puts it, over the axes and labels drawn at that ratio;
+    // the picture enlarged would have its squares on the coarse grid.
+    copied.setDevicePixelRatio(ratio);
+    const ParabixDriver axesOnly;
+    axesOnly.plot(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("100"));
+    ExpectedDrawing expected(axesOnly.surface()->imageAt(ratio), window.background(), window.ink());
+    expected.plotted(1.0F, 0.0F, -4.0F);
+    const QString faults = expected.faultsIn(copied);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QImage enlarged = before.scaled(copied.size()).convertToFormat(QImage::Format_RGB32);
+    enlarged.setDevicePixelRatio(ratio);
+    QVERIFY2(!samePixels(enlarged, copied), "the picture is the screen's enlarged");
+    QVERIFY(window.drawing() == before);
+
+    // "保存图象（四倍大小）…" saves the same picture, named for it.
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const SaveSeen seen = saveThroughTheDialog(
+        window, QDir::toNativeSeparators(work.filePath(QStringLiteral("讲义图.png"))), {}, 4);
+    QCOMPARE(seen.dialog.fileName, QStringLiteral("二次函数图象 a=1 b=0 c=-4 四倍.png"));
+    QVERIFY2(!seen.box.shown, qPrintable(seen.box.text));
+    QVERIFY(samePixels(QImage(work.filePath(QStringLiteral("讲义图.png"))), copied));
+    QVERIFY(window.drawing() == before);
 }
 
 void DrawingMenuTest::failedSaveSaysSoAndKeepsTheFile_data() {
