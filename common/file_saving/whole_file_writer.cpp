@@ -29,8 +29,6 @@ WriteFault lastWriteFault(const QSaveFile &file) {
         return WriteFault::DiskFull;
     case ERROR_FILE_TOO_LARGE:
         return WriteFault::FileTooLarge;
-    case ERROR_DISK_QUOTA_EXCEEDED:
-        return WriteFault::QuotaFull;
     default:
         break;
     }
