@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStyleOptionMenuItem>
 
 namespace {
@@ -27,33 +29,50 @@ QAction *firstMenuTitle(const QMenuBar *bar) {
     return nullptr;
 }
 
+// Gives `entry` Shift+F10 for its edit menu, once. A shortcut, not a key
+// handler: on Windows a shortcut takes the key from the window system as a
+// whole, where a handled key press alone leaves its release to start the
+// system menu's keyboard mode.
+void addShiftF10(QLineEdit *entry) {
+    if (entry->property("shiftF10OpensMenu").toBool()) {
+        return;
+    }
+    entry->setProperty("shiftF10OpensMenu", true);
+    auto *shortcut = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), entry);
+    shortcut->setContext(Qt::WidgetShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, entry, [entry] {
+        if (entry->contextMenuPolicy() != Qt::DefaultContextMenu) {
+            return;
+        }
+        // Where the Menu key opens it: at the text cursor.
+        const QPoint at = entry->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, entry->mapToGlobal(at));
+        QApplication::sendEvent(entry, &menu);
+    });
+}
+
 } // namespace
 
 bool KeyboardMenus::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Polish) {
+        if (auto *entry = qobject_cast<QLineEdit *>(watched)) {
+            addShiftF10(entry);
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress) {
         return QObject::eventFilter(watched, event);
     }
     auto *key = static_cast<QKeyEvent *>(event);
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (widget == nullptr || key->key() != Qt::Key_F10 || widget != QApplication::focusWidget()) {
+    if (widget == nullptr || key->key() != Qt::Key_F10 || widget != QApplication::focusWidget() ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         return QObject::eventFilter(watched, event);
     }
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::ShiftModifier) {
-        if (auto *entry = qobject_cast<QLineEdit *>(widget);
-            entry != nullptr && entry->contextMenuPolicy() == Qt::DefaultContextMenu) {
-            // Where the Menu key opens it: at the text cursor.
-            const QPoint at = entry->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-            QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, entry->mapToGlobal(at));
-            QApplication::sendEvent(entry, &menu);
-            return true;
-        }
-    } else if (modifiers == Qt::NoModifier) {
-        auto *bar = widget->window()->findChild<QMenuBar *>();
-        if (QAction *title = firstMenuTitle(bar)) {
-            bar->setActiveAction(title);
-            return true;
-        }
+    auto *bar = widget->window()->findChild<QMenuBar *>();
+    if (QAction *title = firstMenuTitle(bar)) {
+        bar->setActiveAction(title);
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }
