@@ -106,26 +106,21 @@ void installFontSubstitutes() {
 }
 
 void useChineseInterfaceFace() {
-#ifdef Q_OS_WIN
-    // Windows' own, then the sans faces Wine finds on a Debian host, then
-    // the face of older Chinese Windows. The face is the font's first, so
-    // that lines are spaced for its Chinese; it has Latin letters too, as the
-    // interface font of a Chinese Windows has.
-    const QStringList interfaceFaces{QStringLiteral("Microsoft YaHei UI"),
-                                     QStringLiteral("Microsoft YaHei"),
-                                     QStringLiteral("Noto Sans CJK SC"),
-                                     QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("SimSun")};
+    // Windows' own first, then Debian's sans faces, then the face of older
+    // Chinese Windows.
+    const QStringList interfaceFaces{
+        QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei"),
+        QStringLiteral("Noto Sans CJK SC"),   QStringLiteral("WenQuanYi Zen Hei"),
+        QStringLiteral("Source Han Sans SC"), QStringLiteral("SimSun")};
+    QFont font = QApplication::font();
+    QStringList families{font.family()};
     for (const QString &face : interfaceFaces) {
         if (QFontDatabase::hasFamily(face)) {
-            QFont font = QApplication::font();
-            font.setFamilies({face, font.family()});
-            QApplication::setFont(font);
-            return;
+            families << face;
         }
     }
-#endif
-    // Elsewhere fontconfig already draws Chinese in the system's Chinese
-    // interface face (on Debian Noto Sans CJK SC).
+    font.setFamilies(families);
+    QApplication::setFont(font);
 }
 
 void setUpApplication(QApplication &app, const QString &programName) {

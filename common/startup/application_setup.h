@@ -27,9 +27,9 @@ void setUpApplication(QApplication &app, const QString &programName);
 void installFontSubstitutes();
 
 // Makes the application's default font draw Chinese in the platform's
-// Chinese interface face: on Windows Microsoft YaHei (under Wine, which has
-// none of Windows' Chinese faces, a sans face of the host's such as Noto Sans
-// CJK SC), where left to itself Qt draws Chinese in whichever face with Han
-// characters it finds first, which may be a brush face such as 楷体; on Linux
-// fontconfig's choice, as before.
+// Chinese interface face (Microsoft YaHei on Windows, Noto Sans CJK SC or
+// WenQuanYi Zen Hei on Debian; under Wine, which has neither of Windows',
+// WenQuanYi Zen Hei), keeping the default face for Latin letters and digits:
+// left to itself, Qt draws Chinese in whichever face with Han characters it
+// finds first, which may be a brush face such as 楷体.
 void useChineseInterfaceFace();

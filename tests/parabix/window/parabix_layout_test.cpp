@@ -207,10 +207,10 @@ void LayoutTest::chineseInTheInterfaceFace() {
         QRawFont::fromFont(widget->font(), QFontDatabase::SimplifiedChinese).familyName();
 #ifdef Q_OS_WIN
     // Windows' own, or under Wine, which has none of Windows' Chinese faces,
-    // a sans face of the host's.
-    const QStringList expected{
-        QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei"),
-        QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")};
+    // the sans face copied into its prefix.
+    const QStringList expected{QStringLiteral("Microsoft YaHei UI"),
+                               QStringLiteral("Microsoft YaHei"),
+                               QStringLiteral("WenQuanYi Zen Hei")};
 #else
     // What fontconfig gives for sans-serif in Simplified Chinese on Debian.
     const QStringList expected{QStringLiteral("Noto Sans CJK SC"),
