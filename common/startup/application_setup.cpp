@@ -105,24 +105,6 @@ void installFontSubstitutes() {
                                fontStandIns(QStringLiteral("WST_Engl")));
 }
 
-void useChineseInterfaceFace() {
-    // Windows' own first, then Debian's sans faces, then the face of older
-    // Chinese Windows.
-    const QStringList interfaceFaces{
-        QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei"),
-        QStringLiteral("Noto Sans CJK SC"),   QStringLiteral("WenQuanYi Zen Hei"),
-        QStringLiteral("Source Han Sans SC"), QStringLiteral("SimSun")};
-    QFont font = QApplication::font();
-    QStringList families{font.family()};
-    for (const QString &face : interfaceFaces) {
-        if (QFontDatabase::hasFamily(face)) {
-            families << face;
-        }
-    }
-    font.setFamilies(families);
-    QApplication::setFont(font);
-}
-
 void setUpApplication(QApplication &app, const QString &programName) {
     // Fusion on Windows too, so that the controls are as on Linux: the forms'
     // sizes leave no room for the Windows style's item padding and thicker

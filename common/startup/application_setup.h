@@ -25,11 +25,3 @@ void setUpApplication(QApplication &app, const QString &programName);
 // a Chinese Windows, Debian's, what any Windows has, and for the Chinese ones
 // last any face for Simplified Chinese installed.
 void installFontSubstitutes();
-
-// Makes the application's default font draw Chinese in the platform's
-// Chinese interface face (Microsoft YaHei on Windows, Noto Sans CJK SC or
-// WenQuanYi Zen Hei on Debian; under Wine, which has neither of Windows',
-// WenQuanYi Zen Hei), keeping the default face for Latin letters and digits:
-// left to itself, Qt draws Chinese in whichever face with Han characters it
-// finds first, which may be a brush face such as 楷体.
-void useChineseInterfaceFace();

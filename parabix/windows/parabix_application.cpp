@@ -12,9 +12,6 @@ namespace parabix {
 
 void setUpParabixApplication(QApplication &app) {
     setUpApplication(app, QStringLiteral("Parabix"));
-    // The window names no face: its Chinese labels and buttons in the
-    // platform's interface face.
-    useChineseInterfaceFace();
     // Screen readers see the drawing as a chart.
     installPlotSurfaceAccessibility();
 }

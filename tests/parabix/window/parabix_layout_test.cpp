@@ -9,11 +9,9 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRawFont>
 #include <QTest>
 #include <QTimer>
 
@@ -36,8 +34,6 @@ private slots:
     void instructionWrapsOntoTwoLines();
     void entryBoxIsDrawnOverItsLabel();
     void setsNoFontOrColour();
-    void chineseInTheInterfaceFace_data();
-    void chineseInTheInterfaceFace();
     void tabWalksTheKeyboardOrderBothWays();
     void controlsHaveAccessibleNames_data();
     void controlsHaveAccessibleNames();
@@ -189,34 +185,6 @@ void LayoutTest::setsNoFontOrColour() {
         QVERIFY2(!widget->testAttribute(Qt::WA_SetPalette), qPrintable(widget->objectName()));
         QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(widget->objectName()));
     }
-}
-
-void LayoutTest::chineseInTheInterfaceFace_data() {
-    QTest::addColumn<QString>("control");
-    QTest::newRow("Label4") << QStringLiteral("Label4");
-    QTest::newRow("Command1") << QStringLiteral("Command1");
-}
-
-void LayoutTest::chineseInTheInterfaceFace() {
-    QFETCH(QString, control);
-    const ParabixDriver window;
-    const QWidget *widget = window.control(qPrintable(control));
-    QVERIFY(widget != nullptr);
-    // The face that draws the control's Chinese.
-    const QString face =
-        QRawFont::fromFont(widget->font(), QFontDatabase::SimplifiedChinese).familyName();
-#ifdef Q_OS_WIN
-    // Windows' own, or under Wine, which has none of Windows' Chinese faces,
-    // the sans face copied into its prefix.
-    const QStringList expected{QStringLiteral("Microsoft YaHei UI"),
-                               QStringLiteral("Microsoft YaHei"),
-                               QStringLiteral("WenQuanYi Zen Hei")};
-#else
-    // What fontconfig gives for sans-serif in Simplified Chinese on Debian.
-    const QStringList expected{QStringLiteral("Noto Sans CJK SC"),
-                               QStringLiteral("WenQuanYi Zen Hei")};
-#endif
-    QVERIFY2(expected.contains(face), qPrintable(face));
 }
 
 void LayoutTest::tabWalksTheKeyboardOrderBothWays() {
