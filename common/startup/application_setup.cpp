@@ -3,6 +3,8 @@
 
 #include "common/startup/application_setup.h"
 #include "common/startup/enter_clicks_focused_button.h"
+#include "common/startup/keyboard_menus.h"
+#include "common/startup/no_maximise_on_fixed_windows.h"
 #include "packaging/icon/app_icon.h"
 
 #include <QApplication>
@@ -104,12 +106,11 @@ void installFontSubstitutes() {
 }
 
 void setUpApplication(QApplication &app, const QString &programName) {
-#ifdef Q_OS_WIN
-    // The controls as on Linux: the forms' sizes leave no room for the
-    // Windows style's item padding and thicker frames (the results list would
-    // show less than its one row).
-    QApplication::setStyle(QStringLiteral("Fusion"));
-#endif
+    // Fusion on Windows too, so that the controls are as on Linux: the forms'
+    // sizes leave no room for the Windows style's item padding and thicker
+    // frames (the results list would show less than its one row). The menu
+    // bar's active title shows while the keyboard is in it.
+    QApplication::setStyle(new KeyboardMenuBarStyle(QStringLiteral("Fusion")));
     QApplication::setApplicationName(programName);
     QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     QApplication::setDesktopFileName(QString::fromLatin1(kDesktopIdPrefix) + programName.toLower());
@@ -117,4 +118,6 @@ void setUpApplication(QApplication &app, const QString &programName) {
     installQtTranslations(app);
     QApplication::setWindowIcon(appIcon());
     app.installEventFilter(new EnterClicksFocusedButton(&app));
+    app.installEventFilter(new KeyboardMenus(&app));
+    app.installEventFilter(new NoMaximiseOnFixedWindows(&app));
 }

@@ -14,8 +14,10 @@ class QString;
 // forms name, mapped to faces that a Debian desktop or a Windows has, Qt's own
 // Simplified Chinese texts (whatever the system locale; on Windows from the
 // program's folder, translations/; the programs start without them when they
-// are not there), the window icon, and Enter pressing the focused push button
-// as Space does.
+// are not there), the window icon, Enter pressing the focused push button
+// as Space does, the menus a keyboard user reaches (KeyboardMenus,
+// KeyboardMenuBarStyle), and no maximise button where it would do nothing
+// (NoMaximiseOnFixedWindows).
 void setUpApplication(QApplication &app, const QString &programName);
 
 // Maps the Windows font families that the forms name ("宋体", "黑体",

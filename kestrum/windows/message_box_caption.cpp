@@ -3,7 +3,6 @@
 
 #include "kestrum/windows/message_box_caption.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -50,7 +49,7 @@ void makeRoomForCaption(QMessageBox &box) {
 }
 
 void showProgramMessage(QWidget *parent, const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("哥德巴赫猜想"), text,
                     QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     makeRoomForCaption(box);

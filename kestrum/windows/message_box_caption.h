@@ -20,8 +20,8 @@ int widthForCaption(const QString &caption);
 void makeRoomForCaption(QMessageBox &box);
 
 // Tells the user `text` in the program's message box over `parent`: no icon,
-// the program's name as its caption, one "确定" button; returns once the box
-// is closed.
+// "哥德巴赫猜想" as its caption (the program's subject, in the words of its
+// window), one "确定" button; returns once the box is closed.
 void showProgramMessage(QWidget *parent, const QString &text);
 
 } // namespace kestrum

@@ -4,12 +4,15 @@
 #include "kestrum/windows/results_copy_menu.h"
 
 #include "kestrum/windows/message_box_caption.h"
+#include "kestrum/windows/results_saving.h"
 #include "kestrum/windows/results_text.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QLocale>
 #include <QMimeData>
 
 namespace kestrum {
@@ -67,11 +70,12 @@ void copyAllLines(QAbstractItemView &view) {
         return;
     }
     if (count > kMostLinesCopied) {
+        // The counts grouped as a Chinese reader groups them: 2,000,001.
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
         showProgramMessage(
-            &view, QStringLiteral("结果共有%1行，太多，无法全部复制（最多%2行）。请先按“初始化”，"
-                                  "再列出要复制的结果。")
-                       .arg(count)
-                       .arg(kMostLinesCopied));
+            &view, QStringLiteral("结果共有%1行，太多，无法全部复制（最多%2行）。请用“保存结果…”"
+                                  "把全部结果保存为文本文件。")
+                       .arg(chinese.toString(count), chinese.toString(kMostLinesCopied)));
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -82,9 +86,13 @@ void copyAllLines(QAbstractItemView &view) {
 
 ResultsCopyMenu::ResultsCopyMenu(QAbstractItemView *view)
     : QMenu(view), view_(view), copyLine_(addAction(QStringLiteral("复制"))),
-      copyAll_(addAction(QStringLiteral("全部复制"))) {
+      copyAll_(addAction(QStringLiteral("全部复制"))),
+      saveAll_(addAction(QStringLiteral("保存结果…"))) {
     copyLine_->setObjectName(QStringLiteral("copyLine"));
+    copyLine_->setShortcut(QKeySequence::Copy);
     copyAll_->setObjectName(QStringLiteral("copyAllLines"));
+    saveAll_->setObjectName(QStringLiteral("saveAllLines"));
+    connect(saveAll_, &QAction::triggered, this, [this] { saveAllLines(*view_, saveFolder_); });
     connect(copyLine_, &QAction::triggered, this, [this] { copyCurrentLine(*view_); });
     connect(copyAll_, &QAction::triggered, this, [this] { copyAllLines(*view_); });
 }
@@ -93,6 +101,7 @@ void ResultsCopyMenu::execAt(const QPoint &globalPos) {
     const bool hasLines = lineCount(*view_) > 0;
     copyLine_->setEnabled(hasLines);
     copyAll_->setEnabled(hasLines);
+    saveAll_->setEnabled(hasLines);
     exec(globalPos);
 }
 

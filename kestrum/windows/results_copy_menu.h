@@ -19,11 +19,13 @@ inline constexpr int kMostLinesCopied = 2'000'000;
 void copyCurrentLine(QAbstractItemView &view);
 // Puts every line of the list on the clipboard, in order, one per line
 // (separated by line breaks), under a busy cursor. A list of more than
-// kMostLinesCopied lines is not copied: a message says so instead.
+// kMostLinesCopied lines is not copied: a message says so instead, and
+// points to "保存结果…".
 void copyAllLines(QAbstractItemView &view);
 
-// The context menu of the results list: "复制" (copyCurrentLine) and
-// "全部复制" (copyAllLines), both greyed out while the list is empty.
+// The context menu of the results list: "复制" (copyCurrentLine, its Ctrl+C
+// shown beside it), "全部复制" (copyAllLines) and "保存结果…" (saveAllLines),
+// all greyed out while the list is empty.
 class ResultsCopyMenu : public QMenu {
     Q_OBJECT
 public:
@@ -36,6 +38,9 @@ private:
     QAbstractItemView *view_;
     QAction *copyLine_;
     QAction *copyAll_;
+    QAction *saveAll_;
+    // Where the next "保存结果…" starts: the folder of the last one.
+    QString saveFolder_;
 };
 
 } // namespace kestrum

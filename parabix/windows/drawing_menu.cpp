@@ -3,9 +3,12 @@
 
 #include "parabix/windows/drawing_menu.h"
 
+#include "common/file_saving/chosen_file_name.h"
+#include "common/file_saving/whole_file_writer.h"
 #include "parabix/windows/plot_surface.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -16,7 +19,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
 
@@ -24,24 +26,13 @@ namespace parabix {
 
 namespace {
 
+// How much larger the drawing for a handout is made.
+constexpr int kHandoutEnlargement = 4;
+
 // The user's Pictures folder, or the home folder where there is none.
 QString picturesFolder() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
-}
-
-// Why a file could not be written, in the user's words.
-QString reasonFor(QFileDevice::FileError error) {
-    switch (error) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("无法在这个文件夹里建立文件，请换一个文件夹或文件名。");
-    case QFileDevice::WriteError:
-    case QFileDevice::ResizeError:
-        return QStringLiteral("写入失败，磁盘可能已满。");
-    default:
-        return QStringLiteral("文件无法写入。");
-    }
 }
 
 } // namespace
@@ -54,8 +45,13 @@ DrawingMenu::DrawingMenu(PlotSurface *surface)
     surface->addAction(copy);
     menu_->addAction(copy);
     QAction *save = menu_->addAction(QStringLiteral("保存图象…"));
-    connect(copy, &QAction::triggered, this, &DrawingMenu::copyDrawing);
-    connect(save, &QAction::triggered, this, &DrawingMenu::saveDrawing);
+    menu_->addSeparator();
+    QAction *copyLarge = menu_->addAction(QStringLiteral("复制图象（四倍大小）"));
+    QAction *saveLarge = menu_->addAction(QStringLiteral("保存图象（四倍大小）…"));
+    connect(copy, &QAction::triggered, this, [this] { copyDrawing(); });
+    connect(save, &QAction::triggered, this, [this] { saveDrawing(); });
+    connect(copyLarge, &QAction::triggered, this, [this] { copyDrawing(kHandoutEnlargement); });
+    connect(saveLarge, &QAction::triggered, this, [this] { saveDrawing(kHandoutEnlargement); });
 
     // A right click and the Menu key reach the surface as a request for its
     // context menu on every platform; Shift+F10 does so only on Windows, and
@@ -71,9 +67,14 @@ void DrawingMenu::showMenu(QPoint position) {
     menu_->popup(surface_->mapToGlobal(position));
 }
 
-void DrawingMenu::copyDrawing() {
+QImage DrawingMenu::drawingAt(int enlargement) const {
+    return enlargement == 1 ? surface_->image()
+                            : surface_->imageAt(surface_->devicePixelRatioF() * enlargement);
+}
+
+void DrawingMenu::copyDrawing(int enlargement) {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setImage(surface_->image());
+    clipboard->setImage(drawingAt(enlargement));
     if (!clipboard->ownsClipboard()) {
         QMessageBox::warning(surface_->window(), QStringLiteral("复制图象"),
                              QStringLiteral("图象没有复制到剪贴板：剪贴板正被另一个程序占用。"
@@ -81,47 +82,77 @@ void DrawingMenu::copyDrawing() {
     }
 }
 
-void DrawingMenu::saveDrawing() {
-    const QImage drawing = surface_->image();
-    QFileDialog dialog(surface_->window(), QStringLiteral("保存图象"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PNG 图象 (*.png)"));
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.setDirectory(folder_);
-    dialog.selectFile(QStringLiteral("二次函数图象.png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
-    }
-    const QString path = dialog.selectedFiles().constFirst();
-    const QString failure = writePng(drawing, path);
-    if (!failure.isEmpty()) {
+void DrawingMenu::saveDrawing(int enlargement) {
+    const QImage drawing = drawingAt(enlargement);
+    QString folder = folder_;
+    QString name =
+        (curves_.isEmpty() ? QStringLiteral("二次函数图象") : pictureName(curves_.constLast())) +
+        (enlargement == 1 ? QString() : QStringLiteral(" 四倍")) + QStringLiteral(".png");
+    // Until a save succeeds or the user gives up: after a failure the dialog
+    // opens again where it was, with the name that was typed.
+    for (;;) {
+        QFileDialog dialog(surface_->window(), QStringLiteral("保存图象"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter(QStringLiteral("PNG 图象 (*.png)"));
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+        dialog.setDirectory(folder);
+        dialog.selectFile(name);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return;
+        }
+        const QString path =
+            chosenFileName(dialog.selectedFiles().constFirst(), QStringLiteral(".png"));
+        if (path.isEmpty() ||
+            !mayWriteChosenFile(surface_->window(), dialog.selectedFiles().constFirst(), path)) {
+            continue;
+        }
+        const QString failure = writePng(drawing, path);
+        if (failure.isEmpty()) {
+            folder_ = QFileInfo(path).absolutePath();
+            return;
+        }
         QMessageBox::warning(surface_->window(), QStringLiteral("保存图象"),
                              QStringLiteral("图象没有保存到“%1”。\n%2")
                                  .arg(QDir::toNativeSeparators(path), failure));
-        return;
+        const QFileInfo chosen(path);
+        folder = chosen.absoluteDir().exists() ? chosen.absolutePath()
+                                               : dialog.directory().absolutePath();
+        name = chosen.fileName();
     }
-    folder_ = QFileInfo(path).absolutePath();
+}
+
+void DrawingMenu::curvePlotted(Curve curve) {
+    if (!curves_.contains(curve)) {
+        curves_.append(curve);
+    }
+    describeCurves();
+}
+
+void DrawingMenu::drawingCleared() {
+    curves_.clear();
+    describeCurves();
+}
+
+void DrawingMenu::describeCurves() {
+    QStringList formulas;
+    for (const Curve curve : std::as_const(curves_)) {
+        formulas << curveFormula(curve);
+    }
+    surface_->setAccessibleDescription(formulas.join(QStringLiteral("；")));
 }
 
 QString DrawingMenu::writePng(const QImage &drawing, const QString &path) {
-    // The image goes into a file beside the one named and replaces it only
-    // once it is written whole: a full disk or a fault on the way leaves an
-    // older file of that name as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return reasonFor(file.error());
+    // Encoded whole into memory first, then written whole or not at all: a
+    // full disk or a fault on the way leaves an older file of that name as
+    // it was.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "png").write(drawing)) {
+        return QStringLiteral("图象无法转换为 PNG 格式。");
     }
-    QImageWriter writer(&file, "png");
-    if (!writer.write(drawing)) {
-        const QFileDevice::FileError error = file.error();
-        file.cancelWriting();
-        return reasonFor(error == QFileDevice::NoError ? QFileDevice::WriteError : error);
-    }
-    if (!file.commit()) {
-        return reasonFor(file.error());
-    }
-    return {};
+    return saveWholeFile(path, png);
 }
 
 } // namespace parabix

@@ -25,7 +25,7 @@ Form1::Form1() : ui(std::make_unique<Ui::Form1>()) {
     ui->setupUi(this);
     connect(ui->Command1, &QPushButton::clicked, this, &Form1::PlotQuadratic);
     connect(ui->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    new DrawingMenu(ui->Pic);
+    menu_ = new DrawingMenu(ui->Pic);
     ui->Text1->setFocus();
     fitWindowToScreen(this, WindowGrowth::Unlimited);
 }
@@ -47,10 +47,12 @@ void Form1::PlotQuadratic() {
     for (const PlotPoint point : sampleQuadratic(a, b, c)) {
         pic.setPoint(point.x, point.y);
     }
+    menu_->curvePlotted(Curve{a, b, c});
 }
 
 void Form1::Command2_Click() {
     ui->Pic->clear();
+    menu_->drawingCleared();
 }
 
 } // namespace parabix

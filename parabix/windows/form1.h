@@ -12,6 +12,7 @@ namespace parabix {
 namespace Ui {
 class Form1;
 }
+class DrawingMenu;
 
 // The plot window, the whole of Parabix: three coefficient boxes, the drawing
 // surface `Pic`, "函数图象" to plot and "清屏" to clear.
@@ -28,6 +29,8 @@ private:
     void Command2_Click();
 
     std::unique_ptr<Ui::Form1> ui;
+    // The drawing's context menu, owned by the surface.
+    DrawingMenu *menu_ = nullptr;
 };
 
 } // namespace parabix

@@ -37,6 +37,7 @@ PlotSurface::PlotSurface(QWidget *parent) : QFrame(parent) {
 }
 
 void PlotSurface::setScale(double left, double top, double right, double bottom) {
+    record({StepKind::Scale, left, top, right, bottom});
     scale_ = Scale{left, top, right, bottom};
     // Every plot starts here: the image is brought to the screen's current
     // resolution once for all that the plot draws.
@@ -56,11 +57,65 @@ QRgb PlotSurface::ink() const {
     return palette().color(foregroundRole()).rgb();
 }
 
+qreal PlotSurface::drawingRatio() const {
+    return replayRatio_.value_or(devicePixelRatioF());
+}
+
+void PlotSurface::record(Step step) {
+    if (!replayRatio_) {
+        steps_.push_back(step);
+    }
+}
+
+QImage PlotSurface::imageAt(qreal ratio) {
+    // The steps are carried out again on an image of their own, the
+    // surface's state put back afterwards.
+    const QImage image = image_;
+    const std::optional<Scale> scale = scale_;
+    const SurfaceMapping mapping = mapping_;
+    const double textX = textX_;
+    const double textY = textY_;
+    replayRatio_ = ratio;
+    image_ = QImage();
+    scale_.reset();
+    textX_ = 0.0;
+    textY_ = 0.0;
+    fitImage();
+    updateMapping();
+    for (const Step &step : steps_) {
+        switch (step.kind) {
+        case StepKind::Scale:
+            setScale(step.x, step.y, step.right, step.bottom);
+            break;
+        case StepKind::Axes:
+            drawAxes();
+            break;
+        case StepKind::TextPosition:
+            setTextPosition(step.x, step.y);
+            break;
+        case StepKind::Text:
+            printText(texts_.at(static_cast<qsizetype>(step.x)));
+            break;
+        case StepKind::Point:
+            setPoint(step.x, step.y);
+            break;
+        }
+    }
+    QImage drawn = image_;
+    replayRatio_.reset();
+    image_ = image;
+    scale_ = scale;
+    mapping_ = mapping;
+    textX_ = textX;
+    textY_ = textY;
+    return drawn;
+}
+
 void PlotSurface::repaintLater() {
     // Qt gathers the requests into one repaint anyway, but each costs a
     // little: for a plot, more than setting all its points. A hidden surface
     // is painted whole when it is shown, and Qt drops a request for it.
-    if (!repaintAsked_ && isVisible() && updatesEnabled()) {
+    if (!repaintAsked_ && !replayRatio_ && isVisible() && updatesEnabled()) {
         repaintAsked_ = true;
         update();
     }
@@ -78,6 +133,7 @@ void PlotSurface::fillRect(PixelRect rect, QRgb colour) {
 }
 
 void PlotSurface::drawAxes() {
+    record({StepKind::Axes, 0.0, 0.0, 0.0, 0.0});
     const QRgb colour = ink();
     for (const auto &axis : {mapping_.xAxis(), mapping_.yAxis()}) {
         if (axis) {
@@ -88,6 +144,7 @@ void PlotSurface::drawAxes() {
 }
 
 void PlotSurface::setPoint(double x, double y) {
+    record({StepKind::Point, x, y, 0.0, 0.0});
     const auto pixel = mapping_.pixelAt(x, y);
     if (!pixel) {
         return;
@@ -98,6 +155,7 @@ void PlotSurface::setPoint(double x, double y) {
 }
 
 void PlotSurface::setTextPosition(double x, double y) {
+    record({StepKind::TextPosition, x, y, 0.0, 0.0});
     textX_ = x;
     textY_ = y;
 }
@@ -149,6 +207,10 @@ const PlotSurface::ShadedText &PlotSurface::shadedText(const QString &text) {
 }
 
 void PlotSurface::printText(const QString &text) {
+    if (!replayRatio_) {
+        record({StepKind::Text, static_cast<double>(texts_.size()), 0.0, 0.0, 0.0});
+        texts_.append(text);
+    }
     const auto anchor = mapping_.anchorAt(textX_, textY_);
     if (!anchor) {
         return;
@@ -169,6 +231,14 @@ void PlotSurface::printText(const QString &text) {
 }
 
 void PlotSurface::clear() {
+    // What was drawn before is gone; the coordinate system and the text
+    // position stay for what comes next.
+    steps_.clear();
+    texts_.clear();
+    if (scale_) {
+        record({StepKind::Scale, scale_->left, scale_->top, scale_->right, scale_->bottom});
+    }
+    record({StepKind::TextPosition, textX_, textY_, 0.0, 0.0});
     fitImage();
     image_.fill(palette().color(backgroundRole()));
     repaintLater();
@@ -183,7 +253,7 @@ QImage PlotSurface::blankImage(QSize deviceSize, qreal ratio) const {
 
 void PlotSurface::fitImage() {
     const QSize area = contentsRect().size();
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = drawingRatio();
     const QSize deviceSize(devicePixels(area.width(), ratio), devicePixels(area.height(), ratio));
     if (deviceSize == image_.size() && ratio == image_.devicePixelRatio()) {
         return;

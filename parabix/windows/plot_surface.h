@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -70,6 +71,11 @@ public:
     // What has been drawn, device pixel for device pixel, with the device
     // pixel ratio it was drawn at.
     [[nodiscard]] const QImage &image() const { return image_; }
+    // What has been drawn since the last clearing, drawn again on a grid of
+    // `ratio` device pixels to the logical pixel: at 4 the drawing as the
+    // surface makes it at 400 % scaling, each point, line and letter set at
+    // that resolution (not the screen's image enlarged).
+    [[nodiscard]] QImage imageAt(qreal ratio);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -95,6 +101,21 @@ private:
     [[nodiscard]] QRgb ink() const;
     // Asks for a repaint of the whole area unless one is asked for already.
     void repaintLater();
+    // The device pixel ratio the image is made at: the screen's, or the one
+    // imageAt() draws again at.
+    [[nodiscard]] qreal drawingRatio() const;
+
+    // One drawing call since the last clearing, kept for imageAt(): its kind
+    // and its arguments (for printText, the index of its text in texts_).
+    enum class StepKind { Scale, Axes, TextPosition, Text, Point };
+    struct Step {
+        StepKind kind;
+        double x;
+        double y;
+        double right;
+        double bottom;
+    };
+    void record(Step step);
 
     // A text shaded on a blank patch with room all round, as printText sets
     // it: the patch's pixels that differ from the background, from the
@@ -127,6 +148,10 @@ private:
     bool repaintAsked_ = false;
     // The texts shaded last, the newest last.
     std::vector<ShadedText> shadedTexts_;
+    std::vector<Step> steps_;
+    QStringList texts_;
+    // Set while imageAt() draws again.
+    std::optional<qreal> replayRatio_;
 };
 
 } // namespace parabix

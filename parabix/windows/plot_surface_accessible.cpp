@@ -3,6 +3,7 @@
 
 #include "parabix/windows/plot_surface_accessible.h"
 
+#include "parabix/windows/form1.h"
 #include "parabix/windows/plot_surface.h"
 
 #include <QAccessible>
@@ -16,6 +17,11 @@ namespace {
 QAccessibleInterface *plotSurfaceInterface(const QString & /*className*/, QObject *object) {
     if (auto *surface = qobject_cast<PlotSurface *>(object)) {
         return new QAccessibleWidget(surface, QAccessible::Chart);
+    }
+    // The window is a plain widget, which Qt would expose as a client
+    // area (AT-SPI's "filler"), not as the program's window.
+    if (auto *form = qobject_cast<Form1 *>(object)) {
+        return new QAccessibleWidget(form, QAccessible::Window);
     }
     return nullptr;
 }

@@ -6,7 +6,8 @@
 namespace parabix {
 
 // Makes assistive technology see every PlotSurface as a chart (a picture of
-// data) rather than an anonymous pane. Safe to call more than once.
+// data) rather than an anonymous pane, and the window Form1 as a window.
+// Safe to call more than once.
 void installPlotSurfaceAccessibility();
 
 } // namespace parabix

@@ -129,15 +129,31 @@ double scaleFactorOfTestRun() {
     return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
 }
 
-QString saveScreenshot(QWidget *window, const QString &name) {
+namespace {
+
+// Saves `picture` as <build folder>/screenshots/<name>.png; its path, or an
+// empty one (and the test failed) when it could not be saved.
+QString saveIntoScreenshots(const QImage &picture, const QString &name) {
     const QString dir = QStringLiteral(SCREENSHOT_DIR);
     QDir().mkpath(dir);
     QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
-    if (!window->grab().save(path)) {
+    if (!picture.save(path)) {
         QTest::qFail(qPrintable(QStringLiteral("could not save ") + path), __FILE__, __LINE__);
         return {};
     }
     return path;
+}
+
+} // namespace
+
+QString saveScreenshot(QWidget *window, const QString &name) {
+    return saveIntoScreenshots(window->grab().toImage(), name);
+}
+
+void savePictureIfAsked(const QImage &picture, const QString &name) {
+    if (testPicturesAsked()) {
+        saveIntoScreenshots(picture, name);
+    }
 }
 
 bool testPicturesAsked() {

@@ -86,6 +86,9 @@ QString saveScreenshot(QWidget *window, const QString &name);
 bool testPicturesAsked();
 // saveScreenshot when testPicturesAsked(), else nothing.
 void saveScreenshotIfAsked(QWidget *window, const QString &name);
+// Saves `picture` beside the screenshots, as <name>.png, when
+// testPicturesAsked(); a save that fails fails the current test.
+void savePictureIfAsked(const QImage &picture, const QString &name);
 
 // What a modal message box showed before the test closed it.
 struct MessageBoxSeen {

@@ -22,7 +22,7 @@ namespace {
 // The size a message box of the program's kind takes for `text` when
 // nothing widens it.
 QSize plainBoxSize(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("哥德巴赫猜想"), text,
                     QMessageBox::NoButton);
     box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     box.show();
@@ -71,7 +71,7 @@ void MessageBoxWidthTest::boxHasRoomForItsCaption() {
                                  saveScreenshotIfAsked(box, QStringLiteral("kestrum_message_box"));
                              });
     QVERIFY2(seen.shown, "no message box");
-    QCOMPARE(seen.title, QStringLiteral("Kestrum"));
+    QCOMPARE(seen.title, QStringLiteral("哥德巴赫猜想"));
     QCOMPARE(seen.text, message);
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QCOMPARE(seen.buttons, QStringList{QStringLiteral("确定")});

@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
@@ -66,6 +67,8 @@ private:
 // chosen, and what a screen reader is told of it: its role and its items.
 struct MenuSeen {
     QStringList texts;
+    // The shortcut shown beside each item ("" for none).
+    QStringList shortcuts;
     QList<bool> enabled;
     QAccessible::Role role = QAccessible::NoRole;
     QStringList spoken;
@@ -108,6 +111,9 @@ MenuSeen chooseFromMenu(kestrum::ResultsView *view, Opening opening, const QStri
         const auto actions = menu->actions();
         for (const QAction *action : actions) {
             seen.texts << action->text();
+            seen.shortcuts << (action->isShortcutVisibleInContextMenu()
+                                   ? action->shortcut().toString(QKeySequence::NativeText)
+                                   : QString());
             seen.enabled << action->isEnabled();
         }
         if (const QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(menu)) {
@@ -245,8 +251,13 @@ void ResultsCopyTest::greyedOutOnEmptyList() {
 
     QGuiApplication::clipboard()->setText(kBefore);
     const MenuSeen seen = chooseFromMenu(view, opening, QString());
-    QCOMPARE(seen.texts, (QStringList{QStringLiteral("复制"), QStringLiteral("全部复制")}));
-    QCOMPARE(seen.enabled, (QList<bool>{false, false}));
+    QCOMPARE(seen.texts, (QStringList{QStringLiteral("复制"), QStringLiteral("全部复制"),
+                                      QStringLiteral("保存结果…")}));
+    QCOMPARE(seen.shortcuts,
+             (QStringList{QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
+                          QString(), QString()}));
+    QCOMPARE(seen.shortcuts.constFirst(), QStringLiteral("Ctrl+C"));
+    QCOMPARE(seen.enabled, (QList<bool>{false, false, false}));
     // Announced as any menu is.
     QCOMPARE(seen.role, QAccessible::PopupMenu);
     QCOMPARE(seen.spoken, seen.texts);
@@ -312,8 +323,9 @@ void ResultsCopyTest::tooManyLinesAreRefused() {
         QStringLiteral("全部复制 of too many lines"));
     QVERIFY(box.shown);
     QCOMPARE(box.buttons, QStringList{QStringLiteral("确定")});
-    QVERIFY2(box.text.contains(QString::number(kestrum::kMostLinesCopied + 1)),
-             qPrintable(box.text));
+    // The counts grouped, and the way to take every line out named.
+    QCOMPARE(box.text, QStringLiteral("结果共有2,000,001行，太多，无法全部复制（最多2,000,000行）。"
+                                      "请用“保存结果…”把全部结果保存为文本文件。"));
     QCOMPARE(QGuiApplication::clipboard()->text(), kBefore);
     // The current line is still copied.
     VERIFY_WAITED(makeWindowActive(window.form1()));

@@ -37,7 +37,7 @@ QString messageBoxProblem(const MessageBoxSeen &seen, Outcome outcome) {
     if (seen.text != expected) {
         problems << QStringLiteral("message \"%1\", expected \"%2\"").arg(seen.text, expected);
     }
-    if (seen.title != QLatin1String("Kestrum")) {
+    if (seen.title != QStringLiteral("哥德巴赫猜想")) {
         problems << QStringLiteral("caption \"%1\"").arg(seen.title);
     }
     if (seen.icon != QMessageBox::NoIcon) {

@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
+#include "parabix/geometry/surface_mapping.h"
 #include "parabix/windows/form1.h"
 #include "parabix/windows/parabix_application.h"
 #include "parabix/windows/plot_surface.h"
+#include "tests/parabix/support/expected_drawing.h"
 #include "tests/parabix/support/parabix_driver.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/save_dialog_driver.h"
 #include "tests/support/system_keys.h"
 #include "tests/support/window_checks.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -55,7 +55,9 @@ private slots:
     void saveDialogReadsInChineseWithTheDefaultName();
     void saveWritesThePngShown_data();
     void saveWritesThePngShown();
-    void failedSaveSaysSoAndKeepsTheDrawing();
+    void handoutPictureIsDrawnAtFourTimesTheResolution();
+    void failedSaveSaysSoAndKeepsTheFile_data();
+    void failedSaveSaysSoAndKeepsTheFile();
 
 private:
     QTemporaryDir folder_;
@@ -63,7 +65,9 @@ private:
 
 namespace {
 
-const QStringList kMenuItems{QStringLiteral("复制图象"), QStringLiteral("保存图象…")};
+const QStringList kMenuItems{QStringLiteral("复制图象"), QStringLiteral("保存图象…"),
+                             QStringLiteral("复制图象（四倍大小）"),
+                             QStringLiteral("保存图象（四倍大小）…")};
 
 QMenu *openMenu() {
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -113,103 +117,23 @@ QMenu *openMenuBy(const ParabixDriver &window, const QString &how) {
     return openMenu();
 }
 
-// What the save dialog showed, read before the test typed into it.
-struct DialogSeen {
-    bool shown = false;
-    QString title;
-    QString fileName;
-    QString folder;
-    QString nameFilter;
-    QString nameLabel;
-};
-
 // Chooses "保存图象…" from the menu opened by Shift+F10 with the keyboard
-// (Down twice, Enter), then in the file dialog types `path` over the name
-// and presses Enter, or presses Esc when `path` is empty. Returns the
-// message box that followed, if any.
-MessageBoxSeen saveThroughTheDialog(const ParabixDriver &window, const QString &path,
-                                    DialogSeen &seen) {
+// (Down twice, Enter; "保存图象（四倍大小）…" with four times Down) and goes
+// through the file dialog (saveThroughDialog).
+SaveSeen saveThroughTheDialog(const ParabixDriver &window, const QString &path,
+                              const std::function<void(bool)> &aroundTheSave = {}, int downs = 2) {
     QMenu *menu = openMenuBy(window, QStringLiteral("Shift+F10"));
     if (menu == nullptr) {
         return {};
     }
-    // The dialog is read once it is on the screen, and the name typed once
-    // it is the active window, so that the keys reach a name box with the
-    // focus: typed into one without, the dialog keeps selected each folder
-    // of the path that it selected on the way ("/tmp", ...), and Enter
-    // opens that folder instead of saving. It is saved (Enter) once the
-    // dialog takes the name typed, alone, as the file to save and its Save
-    // button is enabled; on a busy machine the dialog may still be reading
-    // its folder after it shows.
-    bool typed = false;
-    const auto fillIn = [&seen, &path, &typed] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (dialog == nullptr || dialog->windowHandle() == nullptr ||
-            !dialog->windowHandle()->isExposed()) {
-            return false;
-        }
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!typed) {
-            const auto *label = dialog->findChild<QLabel *>(QStringLiteral("fileNameLabel"));
-            seen = {true,
-                    dialog->windowTitle(),
-                    name != nullptr ? name->text() : QString(),
-                    QDir(dialog->directory()).absolutePath(),
-                    dialog->selectedNameFilter(),
-                    label != nullptr ? label->text() : QString()};
-            saveScreenshotIfAsked(dialog, QStringLiteral("parabix_save_dialog_%1_percent")
-                                              .arg(qRound(dialog->devicePixelRatioF() * 100)));
-            if (path.isEmpty() || name == nullptr) {
-                QTest::keyClick(dialog, Qt::Key_Escape);
-                return true;
+    return saveThroughDialog(
+        [menu, downs] {
+            for (int down = 0; down < downs; ++down) {
+                QTest::keyClick(menu, Qt::Key_Down);
             }
-            if (!dialog->isActiveWindow()) {
-                return false;
-            }
-            // The completer's popup, listing the folder's files, would take
-            // Enter.
-            name->setCompleter(nullptr);
-            retypeText(name, path);
-            typed = true;
-            return false;
-        }
-        const QStringList files = dialog->selectedFiles();
-        const QString file = QDir::fromNativeSeparators(path);
-        const bool takesTheName =
-            files.size() == 1 &&
-            (files.first() == file || files.first() == file + u'.' + dialog->defaultSuffix());
-        if (name->text() != path || !name->hasFocus() || !takesTheName) {
-            retypeText(name, path);
-            return false;
-        }
-        // The dialog's accepting button ("保存").
-        const QPushButton *save = nullptr;
-        if (const auto *buttons = dialog->findChild<QDialogButtonBox *>()) {
-            for (const QAbstractButton *button : buttons->buttons()) {
-                if (buttons->buttonRole(const_cast<QAbstractButton *>(button)) ==
-                    QDialogButtonBox::AcceptRole) {
-                    save = qobject_cast<const QPushButton *>(button);
-                }
-            }
-        }
-        if (save == nullptr || !save->isEnabled()) {
-            return false;
-        }
-        QTest::keyClick(name, Qt::Key_Return);
-        return true;
-    };
-    const auto choose = [menu] {
-        QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
-    };
-    return runClosingMessageBox(
-        [&] {
-            runWhilePolling(
-                choose, fillIn, [] { return true; },
-                QStringLiteral("the file dialog of 保存图象…"));
+            QTest::keyClick(menu, Qt::Key_Return);
         },
-        QStringLiteral("saving the drawing"));
+        path, QStringLiteral("the file dialog of 保存图象…"), aroundTheSave);
 }
 
 } // namespace
@@ -324,21 +248,26 @@ void DrawingMenuTest::copyWhileAnotherProgramHoldsTheClipboard() {
 
 void DrawingMenuTest::saveDialogReadsInChineseWithTheDefaultName() {
     const ParabixDriver window;
+    // Before any plot the name is the plain one; after, it names the last
+    // curve's coefficients as the plot read them.
+    SaveSeen blank = saveThroughTheDialog(window, QString());
+    QCOMPARE(blank.dialog.fileName, QStringLiteral("二次函数图象.png"));
+    window.plot(QStringLiteral("0.3"), QStringLiteral("-1.7"), QStringLiteral("2.5"));
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
     const QImage before = window.drawing();
-    DialogSeen seen;
-    const MessageBoxSeen box = saveThroughTheDialog(window, QString(), seen);
-    QVERIFY(seen.shown);
-    QVERIFY(!box.shown);
-    QCOMPARE(seen.title, QStringLiteral("保存图象"));
-    QCOMPARE(seen.fileName, QStringLiteral("二次函数图象.png"));
-    QCOMPARE(seen.nameFilter, QStringLiteral("PNG 图象 (*.png)"));
+    const SaveSeen seen = saveThroughTheDialog(window, QString());
+    QVERIFY(seen.dialog.shown);
+    QVERIFY(!seen.box.shown);
+    QCOMPARE(seen.dialog.title, QStringLiteral("保存图象"));
+    QCOMPARE(seen.dialog.fileName, QStringLiteral("二次函数图象 a=1 b=0 c=-4.png"));
+    QCOMPARE(seen.dialog.nameFilter, QStringLiteral("PNG 图象 (*.png)"));
     // Qt's own words in the dialog come from its Chinese translation.
-    QVERIFY2(seen.nameLabel.contains(QStringLiteral("文件名")), qPrintable(seen.nameLabel));
+    QVERIFY2(seen.dialog.nameLabel.contains(QStringLiteral("文件名")),
+             qPrintable(seen.dialog.nameLabel));
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString expectedFolder =
         !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
-    QCOMPARE(seen.folder, QDir(expectedFolder).absolutePath());
+    QCOMPARE(seen.dialog.folder, QDir(expectedFolder).absolutePath());
     // Esc leaves the drawing as it was.
     QVERIFY(window.drawing() == before);
 }
@@ -347,29 +276,53 @@ void DrawingMenuTest::saveWritesThePngShown_data() {
     QTest::addColumn<QString>("subfolder");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("existing");
     QTest::newRow("the default name in a folder named in Chinese")
-        << QStringLiteral("讲义") << QStringLiteral("二次函数图象.png")
-        << QStringLiteral("二次函数图象.png");
+        << QStringLiteral("讲义") << QStringLiteral("二次函数图象 a=1 b=0 c=-4.png")
+        << QStringLiteral("二次函数图象 a=1 b=0 c=-4.png") << false;
+    QTest::newRow("over an existing file")
+        << QStringLiteral("old") << QStringLiteral("图.png") << QStringLiteral("图.png") << true;
     QTest::newRow("a name without .png gets it")
         << QStringLiteral("plain") << QStringLiteral("y = x² − 4")
-        << QStringLiteral("y = x² − 4.png");
+        << QStringLiteral("y = x² − 4.png") << false;
+    QTest::newRow("another suffix gets .png after it")
+        << QStringLiteral("jpg") << QStringLiteral("图.jpg") << QStringLiteral("图.jpg.png")
+        << false;
+    QTest::newRow("another suffix, over an existing file of the name saved")
+        << QStringLiteral("jpg2") << QStringLiteral("图.jpg") << QStringLiteral("图.jpg.png")
+        << true;
+    QTest::newRow("blanks around the name go")
+        << QStringLiteral("blanks") << QStringLiteral("  图 1.png  ") << QStringLiteral("图 1.png")
+        << false;
 }
 
 void DrawingMenuTest::saveWritesThePngShown() {
     QFETCH(QString, subfolder);
     QFETCH(QString, typed);
     QFETCH(QString, saved);
+    QFETCH(bool, existing);
     QDir folder(folder_.path());
     QVERIFY(folder.mkpath(subfolder));
     QVERIFY(folder.cd(subfolder));
+    if (existing) {
+        QFile old(folder.filePath(saved));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old picture\n") == 12);
+    }
     const ParabixDriver window;
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
     const QImage before = window.drawing();
-    DialogSeen seen;
-    const MessageBoxSeen box =
-        saveThroughTheDialog(window, QDir::toNativeSeparators(folder.filePath(typed)), seen);
-    QVERIFY(seen.shown);
-    QVERIFY2(!box.shown, qPrintable(box.text));
+    const SaveSeen seen =
+        saveThroughTheDialog(window, QDir::toNativeSeparators(folder.filePath(typed)));
+    QVERIFY(seen.dialog.shown);
+    QVERIFY2(!seen.box.shown, qPrintable(seen.box.text));
+    // An existing file is replaced only once the user has said yes.
+    QCOMPARE(seen.replaceQuestions.size(), existing ? 1 : 0);
+    // That file alone, and PNG bytes in it.
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{saved});
+    QFile file(folder.filePath(saved));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(8) == QByteArray("\x89PNG\r\n\x1a\n"));
+    file.close();
     const QImage read(folder.filePath(saved));
     QVERIFY2(!read.isNull(), qPrintable(folder.filePath(saved)));
     QCOMPARE(read.size(), before.size());
@@ -379,34 +332,136 @@ void DrawingMenuTest::saveWritesThePngShown() {
     QVERIFY(window.drawing() == before);
 
     // The next save starts in the folder of this one.
-    DialogSeen next;
-    saveThroughTheDialog(window, QString(), next);
-    QCOMPARE(next.folder, folder.absolutePath());
+    const SaveSeen next = saveThroughTheDialog(window, QString());
+    QCOMPARE(next.dialog.folder, folder.absolutePath());
 }
 
-void DrawingMenuTest::failedSaveSaysSoAndKeepsTheDrawing() {
-    // A folder that cannot be written, whoever runs the test: its name is
-    // that of a plain file.
-    const QString notAFolder = QDir(folder_.path()).filePath(QStringLiteral("讲义.txt"));
-    QFile plain(notAFolder);
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    QVERIFY(plain.write("kept") == 4);
-    plain.close();
-    const QString target = QDir(notAFolder).filePath(QStringLiteral("二次函数图象.png"));
+void DrawingMenuTest::handoutPictureIsDrawnAtFourTimesTheResolution() {
+    const ParabixDriver window;
+    window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
+    const QImage before = window.drawing();
+    const qreal ratio = window.surface()->devicePixelRatioF() * 4;
+    // Drawn again at the screen's own resolution, the drawing is the one shown.
+    QVERIFY(window.surface()->imageAt(window.surface()->devicePixelRatioF()) == before);
+
+    // "复制图象（四倍大小）": Down three times passes the separator.
+    QMenu *menu = openMenuBy(window, QStringLiteral("Menu key"));
+    QVERIFY(menu != nullptr);
+    for (int down = 0; down < 3; ++down) {
+        QTest::keyClick(menu, Qt::Key_Down);
+    }
+    QCOMPARE(menu->activeAction()->text(), QStringLiteral("复制图象（四倍大小）"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    VERIFY_WAITED(
+        waitUntil([] { return openMenu() == nullptr; }, QStringLiteral("the menu to close")));
+    QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    const QSize area = window.surface()->contentsRect().size();
+    QCOMPARE(copied.size(),
+             QSize(devicePixels(area.width(), ratio), devicePixels(area.height(), ratio)));
+    savePictureIfAsked(
+        copied, QStringLiteral("parabix_handout_picture_%1_percent").arg(qRound(ratio * 25)));
+    // Each point a square of the finer grid where the curve's own rounding
+    // at that ratio puts it, over the axes and labels drawn at that ratio;
+    // the picture enlarged would have its squares on the coarse grid.
+    copied.setDevicePixelRatio(ratio);
+    const ParabixDriver axesOnly;
+    axesOnly.plot(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("100"));
+    ExpectedDrawing expected(axesOnly.surface()->imageAt(ratio), window.background(), window.ink());
+    expected.plotted(1.0F, 0.0F, -4.0F);
+    const QString faults = expected.faultsIn(copied);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QImage enlarged = before.scaled(copied.size()).convertToFormat(QImage::Format_RGB32);
+    enlarged.setDevicePixelRatio(ratio);
+    QVERIFY2(!samePixels(enlarged, copied), "the picture is the screen's enlarged");
+    QVERIFY(window.drawing() == before);
+
+    // "保存图象（四倍大小）…" saves the same picture, named for it.
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const SaveSeen seen = saveThroughTheDialog(
+        window, QDir::toNativeSeparators(work.filePath(QStringLiteral("讲义图.png"))), {}, 4);
+    QCOMPARE(seen.dialog.fileName, QStringLiteral("二次函数图象 a=1 b=0 c=-4 四倍.png"));
+    QVERIFY2(!seen.box.shown, qPrintable(seen.box.text));
+    QVERIFY(samePixels(QImage(work.filePath(QStringLiteral("讲义图.png"))), copied));
+    QVERIFY(window.drawing() == before);
+}
+
+void DrawingMenuTest::failedSaveSaysSoAndKeepsTheFile_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("sizeLimit");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = QStringLiteral("文件超过了系统允许的大小，写不下。");
+    QTest::newRow("a folder that is a plain file")
+        << QStringLiteral("not a folder") << 0 << false
+        << QStringLiteral("无法在这个文件夹里建立文件，请换一个文件夹或文件名。");
+    QTest::newRow("size limit 0, new file")
+        << QStringLiteral("size limit") << 0 << false << tooLarge;
+    QTest::newRow("size limit 0, over an existing file")
+        << QStringLiteral("size limit") << 0 << true << tooLarge;
+    QTest::newRow("size limit below the PNG's size, new file")
+        << QStringLiteral("size limit") << 600 << false << tooLarge;
+    QTest::newRow("size limit below the PNG's size, over an existing file")
+        << QStringLiteral("size limit") << 600 << true << tooLarge;
+}
+
+void DrawingMenuTest::failedSaveSaysSoAndKeepsTheFile() {
+    QFETCH(QString, fault);
+    QFETCH(int, sizeLimit);
+    QFETCH(bool, existing);
+    QFETCH(QString, reason);
+    if (fault == QLatin1String("size limit") && !FileSizeLimit::available()) {
+        QSKIP("a file-size limit needs Linux");
+    }
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QDir folder(work.path());
+    const QByteArray old("old picture\n");
+    QString target;
+    if (fault == QLatin1String("not a folder")) {
+        // A folder that cannot be written, whoever runs the test: its name
+        // is that of a plain file.
+        QFile plain(folder.filePath(QStringLiteral("讲义.txt")));
+        QVERIFY(plain.open(QIODevice::WriteOnly) && plain.write(old) == old.size());
+        target = QDir(plain.fileName()).filePath(QStringLiteral("二次函数图象.png"));
+    } else {
+        target = folder.filePath(QStringLiteral("图象.png"));
+        if (existing) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+    }
+    const QStringList entries =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     const ParabixDriver window;
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
     const QImage before = window.drawing();
-    DialogSeen seen;
-    const MessageBoxSeen box = saveThroughTheDialog(window, QDir::toNativeSeparators(target), seen);
-    QVERIFY(seen.shown);
-    QVERIFY(box.shown);
-    QCOMPARE(box.title, QStringLiteral("保存图象"));
-    QCOMPARE(box.icon, QMessageBox::Warning);
-    QVERIFY2(box.text.contains(QDir::toNativeSeparators(target)), qPrintable(box.text));
+    // The file-size limit is lowered for the save alone.
+    FileSizeLimit limit(fault == QLatin1String("size limit") ? sizeLimit : -1);
+    const SaveSeen seen =
+        saveThroughTheDialog(window, QDir::toNativeSeparators(target), limit.aroundTheSave());
+    QVERIFY(seen.dialog.shown);
+    QVERIFY(seen.box.shown);
+    QCOMPARE(seen.box.title, QStringLiteral("保存图象"));
+    QCOMPARE(seen.box.icon, QMessageBox::Warning);
+    QCOMPARE(
+        seen.box.text,
+        QStringLiteral("图象没有保存到“%1”。\n%2").arg(QDir::toNativeSeparators(target), reason));
+    // The dialog again, on the folder and with the name it had.
+    QVERIFY(seen.reopened.shown);
+    QCOMPARE(seen.reopened.fileName, QFileInfo(target).fileName());
+    QCOMPARE(seen.reopened.folder,
+             fault == QLatin1String("not a folder") ? seen.dialog.folder : folder.absolutePath());
+    // Nothing written or left behind, the old file byte for byte.
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+    QFile kept(fault == QLatin1String("not a folder") ? folder.filePath(QStringLiteral("讲义.txt"))
+                                                      : target);
+    if (existing || fault == QLatin1String("not a folder")) {
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+    }
     QVERIFY(window.drawing() == before);
-    QVERIFY(plain.open(QIODevice::ReadOnly));
-    QCOMPARE(plain.readAll(), QByteArray("kept"));
     QVERIFY(window.form().isVisible());
 }
 

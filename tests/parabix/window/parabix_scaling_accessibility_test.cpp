@@ -13,6 +13,9 @@
 #include "tests/support/gui_test_support.h"
 #include "tests/support/window_checks.h"
 
+#include "parabix/windows/plot_surface.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +31,7 @@ private slots:
     void windowScalesCleanly();
     void controlTellsNameAndValue_data();
     void controlTellsNameAndValue();
+    void windowIsAFrameAndTheDrawingSaysWhatItShows();
 
 private:
     std::unique_ptr<ParabixDriver> driver_;
@@ -77,6 +81,29 @@ void ParabixScalingAccessibilityTest::controlTellsNameAndValue() {
     }
     const QStringList problems = accessibilityProblems(widget, kind);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void ParabixScalingAccessibilityTest::windowIsAFrameAndTheDrawingSaysWhatItShows() {
+    // The window as a window (a frame to AT-SPI), not an anonymous filler.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&driver_->form());
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->role(), QAccessible::Window);
+
+    // The drawing's description lists the curves drawn since the last
+    // clearing, each once.
+    const auto description = [this] {
+        QAccessibleInterface *pic = QAccessible::queryAccessibleInterface(driver_->surface());
+        return pic != nullptr ? pic->text(QAccessible::Description) : QStringLiteral("(none)");
+    };
+    driver_->clickClear();
+    QCOMPARE(description(), QString());
+    driver_->plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
+    QCOMPARE(description(), QStringLiteral("y = x² − 4"));
+    driver_->plot(QStringLiteral("0.3"), QStringLiteral("-1.7"), QStringLiteral("2.5"));
+    driver_->plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
+    QCOMPARE(description(), QStringLiteral("y = x² − 4；y = 0.3x² − 1.7x + 2.5"));
+    driver_->clickClear();
+    QCOMPARE(description(), QString());
 }
 
 QTEST_MAIN(ParabixScalingAccessibilityTest)
