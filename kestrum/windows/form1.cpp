@@ -12,6 +12,7 @@
 #include "kestrum/windows/keep_state_while_hidden.h"
 #include "kestrum/windows/message_box_caption.h"
 #include "kestrum/windows/results_model.h"
+#include "kestrum/windows/results_view.h"
 #include "ui_form1.h"
 
 #include <QAction>
@@ -48,6 +49,11 @@ Form1::Form1() : ui(std::make_unique<Ui::Form1>()) {
     connect(ui->vb2, &QAction::triggered, this, &Form1::vb2_Click);
     connect(ui->vb4, &QAction::triggered, this, &Form1::vb4_Click);
     connect(ui->vb5, &QAction::triggered, this, &Form1::vb5_Click);
+    // "验证2：k" from the results list's menu: k typed in, then the button.
+    connect(ui->L1, &ResultsView::productsAsked, this, [this](const QString &number) {
+        ui->Text1->setText(number);
+        ui->Command3->click();
+    });
 }
 
 Form1::~Form1() = default;
@@ -63,7 +69,7 @@ void Form1::Command1_Click() {
     ui->Text1->setFocus();
     switch (decideSumEntry(readNumber())) {
     case SumOutcome::List:
-        results_->appendListing(Listing::Sums, Number, Candidate, Partner);
+        appendListing(Listing::Sums);
         break;
     case SumOutcome::EvenMessage:
         showMessage(QStringLiteral("请重新输入>=6的偶数"));
@@ -79,7 +85,7 @@ void Form1::Command1_Click() {
 void Form1::Command3_Click() {
     switch (decideProductEntry(readNumber())) {
     case ProductOutcome::List:
-        results_->appendListing(Listing::Products, Number, Candidate, Partner);
+        appendListing(Listing::Products);
         break;
     case ProductOutcome::PrimeMessage:
         showMessage(QStringLiteral("该自然数是素数，请重新输入下一个自然数！"));
@@ -132,6 +138,15 @@ void Form1::vb5_Click() {
     }
     form2_->show();
     hide();
+}
+
+void Form1::appendListing(Listing listing) {
+    const int firstNew = results_->rowCount();
+    results_->appendListing(listing, Number, Candidate, Partner);
+    // The answer in sight: the first line of the new listing.
+    if (results_->rowCount() > firstNew) {
+        ui->L1->goToRow(firstNew);
+    }
 }
 
 double Form1::readNumber() {

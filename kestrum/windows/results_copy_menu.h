@@ -23,7 +23,10 @@ void copyCurrentLine(QAbstractItemView &view);
 void copyAllLines(QAbstractItemView &view);
 
 // The context menu of the results list: "复制" (copyCurrentLine) and
-// "全部复制" (copyAllLines), both greyed out while the list is empty.
+// "全部复制" (copyAllLines), both greyed out while the list is empty; then
+// "转到…" (goToAsked), greyed out likewise, and "验证2：k" for the second
+// term k of the line that 复制 copies (productsAsked), a greyed-out "验证2"
+// where there is none.
 class ResultsCopyMenu : public QMenu {
     Q_OBJECT
 public:
@@ -32,10 +35,17 @@ public:
     // Opens the menu at `globalPos` and waits until it is closed.
     void execAt(const QPoint &globalPos);
 
+signals:
+    void goToAsked();
+    void productsAsked(const QString &number);
+
 private:
     QAbstractItemView *view_;
     QAction *copyLine_;
     QAction *copyAll_;
+    QAction *goToLine_;
+    QAction *checkProducts_;
+    QString secondTerm_; // of the line in hand while the menu is open
 };
 
 } // namespace kestrum

@@ -5,8 +5,11 @@
 
 #include "kestrum/windows/condensed_line_delegate.h"
 #include "kestrum/windows/focus_frame.h"
+#include "kestrum/windows/go_to_line_dialog.h"
 #include "kestrum/windows/results_copy_menu.h"
+#include "kestrum/windows/results_model.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
@@ -36,6 +39,72 @@ ResultsView::ResultsView(QWidget *parent)
     setItemDelegate(new CondensedLineDelegate(this));
     setSelectionMode(SingleSelection);
     setVerticalScrollMode(ScrollPerItem);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ResultsView::keepCurrentInView);
+    connect(copyMenu_, &ResultsCopyMenu::productsAsked, this, &ResultsView::productsAsked);
+    connect(copyMenu_, &ResultsCopyMenu::goToAsked, this, &ResultsView::askWhereToGo);
+}
+
+void ResultsView::goToRow(int row) {
+    const QModelIndex line = indexOfRow(row);
+    if (!line.isValid()) {
+        return;
+    }
+    selectionModel()->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect);
+    scrollTo(line, PositionAtTop);
+}
+
+void ResultsView::keepCurrentInView() {
+    const QModelIndex current = currentIndex();
+    const qint64 top = topRow();
+    const qint64 bottom = std::min<qint64>(top + pageRows(), rowCount()) - 1;
+    if (!isRow(current) || bottom < top || (current.row() >= top && current.row() <= bottom)) {
+        return;
+    }
+    // A selected line stays selected as it moves.
+    const auto keep = selectionModel()->isSelected(current) ? QItemSelectionModel::ClearAndSelect
+                                                            : QItemSelectionModel::NoUpdate;
+    selectionModel()->setCurrentIndex(indexOfRow(std::clamp<qint64>(current.row(), top, bottom)),
+                                      keep);
+}
+
+bool ResultsView::searchGoesOn() const {
+    return !typed_.isEmpty() && typedAt_.isValid() &&
+           !typedAt_.hasExpired(QApplication::keyboardInputInterval());
+}
+
+void ResultsView::keyboardSearch(const QString &search) {
+    const qint64 count = rowCount();
+    if (count == 0) {
+        return;
+    }
+    const bool goesOn = !search.isEmpty() && searchGoesOn();
+    typed_ = goesOn ? typed_ + search : search;
+    typedAt_.start();
+    // A new text, and one key typed again and again, look past the current
+    // line; a text going on looks at it first.
+    const QModelIndex current = currentIndex();
+    qint64 from = isRow(current) ? current.row() : 0;
+    const bool sameKey = typed_.size() > 1 && typed_.count(typed_.back()) == typed_.size();
+    if ((!goesOn && isRow(current)) || sameKey) {
+        from = (from + 1) % count;
+    }
+    const QModelIndex start = indexOfRow(from);
+    const Qt::MatchFlags flags = Qt::MatchStartsWith | Qt::MatchWrap;
+    QModelIndexList found = model()->match(start, Qt::DisplayRole, typed_, 1, flags);
+    const QString digits = typed_.trimmed();
+    if (found.isEmpty() && !digits.isEmpty()) {
+        found = model()->match(start, ResultsModel::FirstTermRole, digits, 1, flags);
+    }
+    if (!found.isEmpty()) {
+        setCurrentIndex(found.first());
+    }
+}
+
+void ResultsView::askWhereToGo() {
+    GoToLineDialog dialog(*this);
+    if (dialog.exec() == QDialog::Accepted) {
+        goToRow(dialog.row());
+    }
 }
 
 int ResultsView::rowCount() const {
@@ -151,6 +220,24 @@ void ResultsView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int
 
 void ResultsView::scrollContentsBy(int /*dx*/, int /*dy*/) {
     viewport()->update();
+}
+
+void ResultsView::focusInEvent(QFocusEvent *event) {
+    const bool hadCurrent = isRow(currentIndex());
+    QAbstractItemView::focusInEvent(event);
+    // The list is announced as it takes the focus; its current line is
+    // announced after it, as where the focus is within it. (A list without a
+    // current line is given one as it takes the focus, and that is announced.)
+    if (hadCurrent) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus()) {
+                    announceRow(QAccessible::Focus, currentIndex());
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void ResultsView::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
@@ -297,6 +384,24 @@ void ResultsView::paintEvent(QPaintEvent *event) {
 void ResultsView::keyPressEvent(QKeyEvent *event) {
     if (event->matches(QKeySequence::Copy)) {
         copyCurrentLine(*this);
+        event->accept();
+        return;
+    }
+    // Space selects the current line, where a list would search for the next
+    // line starting with a blank (every line does). In the middle of a typed
+    // text it is one more key of it; else it starts a text at this line.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (searchGoesOn()) {
+            keyboardSearch(event->text());
+        } else {
+            const QModelIndex current =
+                isRow(currentIndex()) ? currentIndex() : indexOfRow(topRow());
+            if (current.isValid()) {
+                selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+            }
+            typed_ = event->text();
+            typedAt_.start();
+        }
         event->accept();
         return;
     }

@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
@@ -107,6 +108,9 @@ MenuSeen chooseFromMenu(kestrum::ResultsView *view, Opening opening, const QStri
         }
         const auto actions = menu->actions();
         for (const QAction *action : actions) {
+            if (action->isSeparator()) {
+                continue;
+            }
             seen.texts << action->text();
             seen.enabled << action->isEnabled();
         }
@@ -170,6 +174,8 @@ private slots:
     void greyedOutOnEmptyList();
     void largestListingIsCopiedWhole();
     void tooManyLinesAreRefused();
+    void checksTheSecondTerm_data();
+    void checksTheSecondTerm();
 };
 
 void ResultsCopyTest::copiesWhatIsShown_data() {
@@ -204,9 +210,11 @@ void ResultsCopyTest::copiesWhatIsShown() {
     auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
     QVERIFY(view != nullptr);
 
-    // The user clicks the row in view and steps down to the third line.
+    // The user clicks the row in view, goes to the first line and steps down
+    // to the third.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(10, view->rowHeight() / 2));
     VERIFY_WAITED(waitForFocus(view));
+    QTest::keyClick(view, Qt::Key_Home);
     for (int row = 0; row < kCurrentRow; ++row) {
         QTest::keyClick(view, Qt::Key_Down);
     }
@@ -244,8 +252,9 @@ void ResultsCopyTest::greyedOutOnEmptyList() {
 
     QGuiApplication::clipboard()->setText(kBefore);
     const MenuSeen seen = chooseFromMenu(view, opening, QString());
-    QCOMPARE(seen.texts, (QStringList{QStringLiteral("复制"), QStringLiteral("全部复制")}));
-    QCOMPARE(seen.enabled, (QList<bool>{false, false}));
+    QCOMPARE(seen.texts, (QStringList{QStringLiteral("复制"), QStringLiteral("全部复制"),
+                                      QStringLiteral("转到…"), QStringLiteral("验证2")}));
+    QCOMPARE(seen.enabled, (QList<bool>{false, false, false, false}));
     // Announced as any menu is.
     QCOMPARE(seen.role, QAccessible::PopupMenu);
     QCOMPARE(seen.spoken, seen.texts);
@@ -299,6 +308,60 @@ void ResultsCopyTest::tooManyLinesAreRefused() {
     VERIFY_WAITED(waitForFocus(view));
     chooseFromMenu(view, Opening::MenuKey, QStringLiteral("copyLine"));
     QCOMPARE(QGuiApplication::clipboard()->text(), lines.index(0).data().toString());
+}
+
+void ResultsCopyTest::checksTheSecondTerm_data() {
+    QTest::addColumn<Opening>("opening");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("added");
+    const QStringList none;
+    const QStringList of95{QStringLiteral(" 95= 5* 19"), QStringLiteral(" 95= 19* 5")};
+    const QString prime = QStringLiteral("该自然数是素数，请重新输入下一个自然数！");
+    // The lines of "验证1" with 100: " 100= 3+ 97", " 100= 5+ 95", ...
+    QTest::newRow("right click, a composite")
+        << Opening::RightClick << 1 << "验证2：95" << QString() << of95;
+    QTest::newRow("Shift+F10, a composite")
+        << Opening::ShiftF10 << 1 << "验证2：95" << QString() << of95;
+    QTest::newRow("Menu key, a prime") << Opening::MenuKey << 0 << "验证2：97" << prime << none;
+}
+
+// "验证2：k" puts the line's second term into the entry box and runs
+// "验证2" as its button does: the lines of k, shown, or the button's message.
+void ResultsCopyTest::checksTheSecondTerm() {
+    QFETCH(Opening, opening);
+    QFETCH(int, row);
+    QFETCH(QString, item);
+    QFETCH(QString, message);
+    QFETCH(QStringList, added);
+    KestrumDriver window;
+    window.type(QStringLiteral("100"));
+    window.click(QStringLiteral("Command1"));
+    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    QVERIFY(view != nullptr);
+    const QStringList before = window.results();
+    view->setFocus(Qt::TabFocusReason);
+    VERIFY_WAITED(waitForFocus(view));
+    view->setCurrentIndex(view->model()->index(row, 0));
+
+    MenuSeen seen;
+    const MessageBoxSeen box = runClosingMessageBox(
+        [&] { seen = chooseFromMenu(view, opening, QStringLiteral("checkProducts")); },
+        QStringLiteral("验证2 from the menu"));
+    QCOMPARE(seen.texts.value(3), item);
+    QCOMPARE(seen.enabled.value(3), true);
+    QCOMPARE(box.shown, !message.isEmpty());
+    QCOMPARE(box.text, message);
+    QCOMPARE(window.results(), before + added);
+    if (added.isEmpty()) {
+        // As after the button: the entry box emptied for the next number.
+        QCOMPARE(window.text1()->text(), QString());
+    } else {
+        QCOMPARE(window.text1()->text(), item.section(u'：', 1));
+        QCOMPARE(view->currentIndex().row(), before.size());
+        QCOMPARE(view->indexAt(QPoint(2, 2)).data().toString(), added.first());
+    }
 }
 
 QTEST_MAIN(ResultsCopyTest)
