@@ -12,6 +12,7 @@
 #include "tests/support/gui_test_support.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -377,6 +378,15 @@ void HelpAboutTest::windows() {
     QVERIFY(secondary->windowHandle() != nullptr);
     QCOMPARE(secondary->windowHandle()->minimumSize(), clientSize);
     QCOMPARE(secondary->windowHandle()->maximumSize(), clientSize);
+    // A screen reader meets a window, as it meets the main window, named by
+    // its caption.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(secondary);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), caption);
+    QAccessibleInterface *main = QAccessible::queryAccessibleInterface(driver_->form1());
+    QVERIFY(main != nullptr);
+    QCOMPARE(main->role(), QAccessible::Window);
 }
 
 void HelpAboutTest::controls_data() {
