@@ -17,8 +17,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include <limits>
 
@@ -128,16 +131,40 @@ void Form1::vb4_Click() {
     if (!form3_) {
         form3_ = std::make_unique<Form3>(this);
     }
-    form3_->show();
-    hide();
+    switchTo(form3_.get());
 }
 
 void Form1::vb5_Click() {
     if (!form2_) {
         form2_ = std::make_unique<Form2>(this);
     }
-    form2_->show();
-    hide();
+    switchTo(form2_.get());
+}
+
+void Form1::switchTo(QWidget *window) {
+    const auto replace = [this, window] {
+        window->show();
+        hide();
+    };
+    // Just after a menu of this window closed (on X11), the window system is
+    // still giving the focus back to this window. Arriving after the window
+    // is hidden, it would move the focus on through the hidden controls, and
+    // a screen reader would read them out: the switch waits for it, or for a
+    // fifth of a second at most.
+    if (QGuiApplication::focusWindow() != nullptr || !isActiveWindow()) {
+        replace();
+        return;
+    }
+    auto *waiting = new QObject(this);
+    const auto once = [waiting, replace] {
+        if (waiting->parent() != nullptr) {
+            waiting->setParent(nullptr);
+            waiting->deleteLater();
+            replace();
+        }
+    };
+    connect(qApp, &QGuiApplication::focusWindowChanged, waiting, once);
+    QTimer::singleShot(200, waiting, once);
 }
 
 void Form1::appendListing(Listing listing) {

@@ -49,6 +49,8 @@ private:
     void vb4_Click();
     void vb5_Click();
 
+    // Shows `window` (Help or About) in this window's place.
+    void switchTo(QWidget *window);
     // Runs the listing on Number into the results list and shows its first
     // line, made the current one.
     void appendListing(Listing listing);
