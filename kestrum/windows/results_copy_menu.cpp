@@ -92,6 +92,16 @@ ResultsCopyMenu::ResultsCopyMenu(QAbstractItemView *view)
 }
 
 void ResultsCopyMenu::execAt(const QPoint &globalPos) {
+    updateItems();
+    exec(globalPos);
+}
+
+void ResultsCopyMenu::popupAt(const QPoint &globalPos) {
+    updateItems();
+    popup(globalPos);
+}
+
+void ResultsCopyMenu::updateItems() {
     const bool hasLines = lineCount(*view_) > 0;
     copyLine_->setEnabled(hasLines);
     copyAll_->setEnabled(hasLines);
@@ -100,7 +110,6 @@ void ResultsCopyMenu::execAt(const QPoint &globalPos) {
     checkProducts_->setText(secondTerm_.isEmpty() ? QStringLiteral("验证2")
                                                   : QStringLiteral("验证2：%1").arg(secondTerm_));
     checkProducts_->setEnabled(!secondTerm_.isEmpty());
-    exec(globalPos);
 }
 
 } // namespace kestrum

@@ -34,12 +34,17 @@ public:
 
     // Opens the menu at `globalPos` and waits until it is closed.
     void execAt(const QPoint &globalPos);
+    // Opens the menu at `globalPos` and returns at once.
+    void popupAt(const QPoint &globalPos);
 
 signals:
     void goToAsked();
     void productsAsked(const QString &number);
 
 private:
+    // Greys out and names the items for the list as it is now.
+    void updateItems();
+
     QAbstractItemView *view_;
     QAction *copyLine_;
     QAction *copyAll_;

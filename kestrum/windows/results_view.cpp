@@ -16,6 +16,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -40,6 +41,15 @@ ResultsView::ResultsView(QWidget *parent)
     setSelectionMode(SingleSelection);
     setVerticalScrollMode(ScrollPerItem);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ResultsView::keepCurrentInView);
+    // Shift+F10 opens the context menu as the Menu key does (on X11 only the
+    // Menu key is turned into a context menu event). A shortcut takes the key
+    // before Windows makes a context menu of it as well, and the menu pops up
+    // without waiting in it: run from the key's own handling, the menu left
+    // Windows in the keyboard mode of the system menu once it closed.
+    auto *shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    shiftF10->setContext(Qt::WidgetShortcut);
+    connect(shiftF10, &QShortcut::activated, this,
+            [this] { copyMenu_->popupAt(keyboardMenuPlace()); });
     connect(copyMenu_, &ResultsCopyMenu::productsAsked, this, &ResultsView::productsAsked);
     connect(copyMenu_, &ResultsCopyMenu::goToAsked, this, &ResultsView::askWhereToGo);
 }
@@ -405,31 +415,22 @@ void ResultsView::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
-    // Shift+F10 opens the context menu as the Menu key does. Windows turns
-    // both into a context menu event itself and never sends this key here;
-    // on X11 only the Menu key is turned into one.
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(0, 0),
-                                    mapToGlobal(QPoint(0, 0)));
-        contextMenuEvent(&menuEvent);
-        event->accept();
-        return;
-    }
     QAbstractItemView::keyPressEvent(event);
 }
 
-void ResultsView::contextMenuEvent(QContextMenuEvent *event) {
-    QPoint at = event->globalPos();
-    if (event->reason() != QContextMenuEvent::Mouse) {
-        // From the keyboard the menu opens below the start of the current
-        // line, or of the list when that line is not in view.
-        QRect line = visualRect(currentIndex());
-        if (!line.intersects(viewport()->rect())) {
-            line = QRect(0, 0, viewport()->width(), std::min(rowHeight(), viewport()->height()));
-        }
-        at = viewport()->mapToGlobal(QPoint(line.left() + line.height() / 2, line.bottom()));
+QPoint ResultsView::keyboardMenuPlace() const {
+    // Below the start of the current line, or of the list when that line is
+    // not in view.
+    QRect line = visualRect(currentIndex());
+    if (!line.intersects(viewport()->rect())) {
+        line = QRect(0, 0, viewport()->width(), std::min(rowHeight(), viewport()->height()));
     }
-    copyMenu_->execAt(at);
+    return viewport()->mapToGlobal(QPoint(line.left() + line.height() / 2, line.bottom()));
+}
+
+void ResultsView::contextMenuEvent(QContextMenuEvent *event) {
+    copyMenu_->execAt(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                  : keyboardMenuPlace());
     event->accept();
 }
 

@@ -99,6 +99,8 @@ private:
     void keepCurrentInView();
     // Whether the keys typed so far are still going on, or a new text begins.
     [[nodiscard]] bool searchGoesOn() const;
+    // Where the context menu opens when asked for from the keyboard.
+    [[nodiscard]] QPoint keyboardMenuPlace() const;
     // Asks for a line number or a first term and goes there.
     void askWhereToGo();
 

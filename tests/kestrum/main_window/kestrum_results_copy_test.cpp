@@ -11,6 +11,7 @@
 #include "kestrum/windows/results_copy_menu.h"
 #include "kestrum/windows/results_view.h"
 #include "tests/kestrum/support/kestrum_driver.h"
+#include "tests/support/system_keys.h"
 #include "tests/support/window_checks.h"
 
 #include <QAbstractListModel>
@@ -22,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -176,6 +178,7 @@ private slots:
     void tooManyLinesAreRefused();
     void checksTheSecondTerm_data();
     void checksTheSecondTerm();
+    void systemKeysWorkTheMenu();
 };
 
 void ResultsCopyTest::copiesWhatIsShown_data() {
@@ -362,6 +365,88 @@ void ResultsCopyTest::checksTheSecondTerm() {
         QCOMPARE(view->currentIndex().row(), before.size());
         QCOMPARE(view->indexAt(QPoint(2, 2)).data().toString(), added.first());
     }
+}
+
+// Shift+F10, the arrow, Enter and Esc pressed through the window system, as
+// a keyboard presses them: one menu opens, the arrow moves in it, Enter
+// chooses, Esc closes it, and the next key goes to the list again.
+void ResultsCopyTest::systemKeysWorkTheMenu() {
+    KestrumDriver window;
+    window.type(QStringLiteral("10"));
+    window.click(QStringLiteral("Command1"));
+    window.type(QStringLiteral("8"));
+    window.click(QStringLiteral("Command1"));
+    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    QVERIFY(view != nullptr);
+    auto *menu = view->findChild<kestrum::ResultsCopyMenu *>();
+    QVERIFY(menu != nullptr);
+    auto *copyLine = menu->findChild<QAction *>(QStringLiteral("copyLine"));
+    QVERIFY(copyLine != nullptr);
+    QSignalSpy opened(menu, &QMenu::aboutToShow);
+    VERIFY_WAITED(makeWindowActive(window.form1()));
+    view->setFocus(Qt::TabFocusReason);
+    VERIFY_WAITED(waitForFocus(view));
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QGuiApplication::clipboard()->setText(kBefore);
+    const auto menuOnScreen = [menu] {
+        return QApplication::activePopupWidget() == menu && menu->windowHandle() != nullptr &&
+               menu->windowHandle()->isExposed();
+    };
+    const auto noMenu = [] { return QApplication::activePopupWidget() == nullptr; };
+
+    // Shift+F10, then Down until 复制 is active, and Enter.
+    int downs = 0;
+    bool entered = false;
+    const bool chosen =
+        runWhilePolling([] { pressSystemKey(SystemKey::ShiftF10); },
+                        [&] {
+                            if (entered || !menuOnScreen()) {
+                                return false;
+                            }
+                            if (menu->activeAction() == copyLine) {
+                                entered = pressSystemKey(SystemKey::Return);
+                                return entered;
+                            }
+                            // One press at a time: the next once the menu has taken it.
+                            if (downs == 0 || menu->activeAction() != nullptr) {
+                                if (downs >= 6 || !pressSystemKey(SystemKey::Down)) {
+                                    return true;
+                                }
+                                ++downs;
+                            }
+                            return false;
+                        },
+                        [&] { return entered && noMenu(); },
+                        QStringLiteral("复制 chosen with Shift+F10, Down and Enter"));
+    QVERIFY(chosen && entered);
+    VERIFY_WAITED(waitUntil(noMenu, QStringLiteral("the menu to close after Enter")));
+    VERIFY_WAITED(waitForWindowSystem(window.form1()));
+    VERIFY_WAITED(waitUntil([] { return QGuiApplication::clipboard()->text() == kLines[1]; },
+                            QStringLiteral("the second line on the clipboard")));
+    QVERIFY(noMenu());
+    QCOMPARE(opened.size(), 1);
+
+    // Shift+F10 again, then Esc.
+    bool escaped = false;
+    runWhilePolling([] { pressSystemKey(SystemKey::ShiftF10); },
+                    [&] {
+                        if (!escaped && menuOnScreen()) {
+                            escaped = pressSystemKey(SystemKey::Escape);
+                        }
+                        return escaped;
+                    },
+                    [&] { return escaped && noMenu(); },
+                    QStringLiteral("the menu opened by Shift+F10 closed with Esc"));
+    QVERIFY(escaped);
+    VERIFY_WAITED(waitUntil(noMenu, QStringLiteral("the menu to close after Esc")));
+    VERIFY_WAITED(waitForWindowSystem(window.form1()));
+    QVERIFY(noMenu());
+    QCOMPARE(opened.size(), 2);
+    // The next key is the list's: the down arrow goes to the next line.
+    QVERIFY(pressSystemKey(SystemKey::Down));
+    VERIFY_WAITED(waitUntil([view] { return view->currentIndex().row() == 2; },
+                            QStringLiteral("the down arrow to reach L1's third line")));
+    QVERIFY(noMenu());
 }
 
 QTEST_MAIN(ResultsCopyTest)
