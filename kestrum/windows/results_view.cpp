@@ -46,12 +46,38 @@ ResultsView::ResultsView(QWidget *parent)
     // before Windows makes a context menu of it as well, and the menu pops up
     // without waiting in it: run from the key's own handling, the menu left
     // Windows in the keyboard mode of the system menu once it closed.
+    keepSelectionInSightWithoutFocus();
     auto *shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     shiftF10->setContext(Qt::WidgetShortcut);
     connect(shiftF10, &QShortcut::activated, this,
             [this] { copyMenu_->popupAt(keyboardMenuPlace()); });
     connect(copyMenu_, &ResultsCopyMenu::productsAsked, this, &ResultsView::productsAsked);
     connect(copyMenu_, &ResultsCopyMenu::goToAsked, this, &ResultsView::askWhereToGo);
+}
+
+void ResultsView::changeEvent(QEvent *event) {
+    QAbstractItemView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        keepSelectionInSightWithoutFocus();
+    }
+}
+
+void ResultsView::keepSelectionInSightWithoutFocus() {
+    // Windows draws the selected line of a list without the focus in the
+    // window's own grey, which the white list then loses around it; such a
+    // line is drawn as with the focus instead. (Setting the palette comes
+    // back here, and then leaves it as it is.)
+    QPalette colours = palette();
+    const QColor inactive = colours.color(QPalette::Inactive, QPalette::Highlight);
+    if (inactive != colours.color(QPalette::Inactive, QPalette::Window) &&
+        inactive != colours.color(QPalette::Inactive, QPalette::Base)) {
+        return;
+    }
+    colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                     colours.color(QPalette::Active, QPalette::Highlight));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     colours.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(colours);
 }
 
 void ResultsView::goToRow(int row) {

@@ -65,6 +65,7 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
@@ -99,6 +100,9 @@ private:
     void keepCurrentInView();
     // Whether the keys typed so far are still going on, or a new text begins.
     [[nodiscard]] bool searchGoesOn() const;
+    // A selected line without the focus is drawn in a colour other than the
+    // window's and the list's own.
+    void keepSelectionInSightWithoutFocus();
     // Where the context menu opens when asked for from the keyboard.
     [[nodiscard]] QPoint keyboardMenuPlace() const;
     // Asks for a line number or a first term and goes there.
