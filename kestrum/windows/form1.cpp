@@ -12,12 +12,16 @@
 #include "kestrum/windows/keep_state_while_hidden.h"
 #include "kestrum/windows/message_box_caption.h"
 #include "kestrum/windows/results_model.h"
+#include "kestrum/windows/results_view.h"
 #include "ui_form1.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include <limits>
 
@@ -48,6 +52,11 @@ Form1::Form1() : ui(std::make_unique<Ui::Form1>()) {
     connect(ui->vb2, &QAction::triggered, this, &Form1::vb2_Click);
     connect(ui->vb4, &QAction::triggered, this, &Form1::vb4_Click);
     connect(ui->vb5, &QAction::triggered, this, &Form1::vb5_Click);
+    // "验证2：k" from the results list's menu: k typed in, then the button.
+    connect(ui->L1, &ResultsView::productsAsked, this, [this](const QString &number) {
+        ui->Text1->setText(number);
+        ui->Command3->click();
+    });
 }
 
 Form1::~Form1() = default;
@@ -63,7 +72,7 @@ void Form1::Command1_Click() {
     ui->Text1->setFocus();
     switch (decideSumEntry(readNumber())) {
     case SumOutcome::List:
-        results_->appendListing(Listing::Sums, Number, Candidate, Partner);
+        appendListing(Listing::Sums);
         break;
     case SumOutcome::EvenMessage:
         showMessage(QStringLiteral("请重新输入>=6的偶数"));
@@ -79,7 +88,7 @@ void Form1::Command1_Click() {
 void Form1::Command3_Click() {
     switch (decideProductEntry(readNumber())) {
     case ProductOutcome::List:
-        results_->appendListing(Listing::Products, Number, Candidate, Partner);
+        appendListing(Listing::Products);
         break;
     case ProductOutcome::PrimeMessage:
         showMessage(QStringLiteral("该自然数是素数，请重新输入下一个自然数！"));
@@ -122,16 +131,49 @@ void Form1::vb4_Click() {
     if (!form3_) {
         form3_ = std::make_unique<Form3>(this);
     }
-    form3_->show();
-    hide();
+    switchTo(form3_.get());
 }
 
 void Form1::vb5_Click() {
     if (!form2_) {
         form2_ = std::make_unique<Form2>(this);
     }
-    form2_->show();
-    hide();
+    switchTo(form2_.get());
+}
+
+void Form1::switchTo(QWidget *window) {
+    const auto replace = [this, window] {
+        window->show();
+        hide();
+    };
+    // Just after a menu of this window closed (on X11), the window system is
+    // still giving the focus back to this window. Arriving after the window
+    // is hidden, it would move the focus on through the hidden controls, and
+    // a screen reader would read them out: the switch waits for it, or for a
+    // fifth of a second at most.
+    if (QGuiApplication::focusWindow() != nullptr || !isActiveWindow()) {
+        replace();
+        return;
+    }
+    auto *waiting = new QObject(this);
+    const auto once = [waiting, replace] {
+        if (waiting->parent() != nullptr) {
+            waiting->setParent(nullptr);
+            waiting->deleteLater();
+            replace();
+        }
+    };
+    connect(qApp, &QGuiApplication::focusWindowChanged, waiting, once);
+    QTimer::singleShot(200, waiting, once);
+}
+
+void Form1::appendListing(Listing listing) {
+    const int firstNew = results_->rowCount();
+    results_->appendListing(listing, Number, Candidate, Partner);
+    // The answer in sight: the first line of the new listing.
+    if (results_->rowCount() > firstNew) {
+        ui->L1->goToRow(firstNew);
+    }
 }
 
 double Form1::readNumber() {

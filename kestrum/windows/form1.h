@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "kestrum/rules/listings.h"
+
 #include <QMainWindow>
 
 #include <memory>
@@ -47,6 +49,11 @@ private:
     void vb4_Click();
     void vb5_Click();
 
+    // Shows `window` (Help or About) in this window's place.
+    void switchTo(QWidget *window);
+    // Runs the listing on Number into the results list and shows its first
+    // line, made the current one.
+    void appendListing(Listing listing);
     // Reads the entry box into Number and returns what was typed, unrounded.
     double readNumber();
     // Tells the user that the number typed lies beyond what the listings take.

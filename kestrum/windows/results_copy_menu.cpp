@@ -4,6 +4,7 @@
 #include "kestrum/windows/results_copy_menu.h"
 
 #include "kestrum/windows/message_box_caption.h"
+#include "kestrum/windows/results_model.h"
 #include "kestrum/windows/results_saving.h"
 #include "kestrum/windows/results_text.h"
 
@@ -49,16 +50,19 @@ int lineCount(const QAbstractItemView &view) {
     return view.model() != nullptr ? view.model()->rowCount(view.rootIndex()) : 0;
 }
 
+// The current line; without one, the line at the top of the list.
+QModelIndex lineInHand(const QAbstractItemView &view) {
+    if (lineCount(view) == 0) {
+        return {};
+    }
+    const QModelIndex current = view.currentIndex();
+    return current.isValid() ? current : view.indexAt(QPoint(0, 0));
+}
+
 } // namespace
 
 void copyCurrentLine(QAbstractItemView &view) {
-    if (lineCount(view) == 0) {
-        return;
-    }
-    QModelIndex line = view.currentIndex();
-    if (!line.isValid()) {
-        line = view.indexAt(QPoint(0, 0));
-    }
+    const QModelIndex line = lineInHand(view);
     if (line.isValid()) {
         putOnClipboard(&view, plainText(line.data(Qt::DisplayRole).toString()));
     }
@@ -95,14 +99,35 @@ ResultsCopyMenu::ResultsCopyMenu(QAbstractItemView *view)
     connect(saveAll_, &QAction::triggered, this, [this] { saveAllLines(*view_, saveFolder_); });
     connect(copyLine_, &QAction::triggered, this, [this] { copyCurrentLine(*view_); });
     connect(copyAll_, &QAction::triggered, this, [this] { copyAllLines(*view_); });
+    addSeparator();
+    goToLine_ = addAction(QStringLiteral("转到…"));
+    checkProducts_ = addAction(QString());
+    goToLine_->setObjectName(QStringLiteral("goToLine"));
+    checkProducts_->setObjectName(QStringLiteral("checkProducts"));
+    connect(goToLine_, &QAction::triggered, this, &ResultsCopyMenu::goToAsked);
+    connect(checkProducts_, &QAction::triggered, this, [this] { emit productsAsked(secondTerm_); });
 }
 
 void ResultsCopyMenu::execAt(const QPoint &globalPos) {
+    updateItems();
+    exec(globalPos);
+}
+
+void ResultsCopyMenu::popupAt(const QPoint &globalPos) {
+    updateItems();
+    popup(globalPos);
+}
+
+void ResultsCopyMenu::updateItems() {
     const bool hasLines = lineCount(*view_) > 0;
     copyLine_->setEnabled(hasLines);
     copyAll_->setEnabled(hasLines);
     saveAll_->setEnabled(hasLines);
-    exec(globalPos);
+    goToLine_->setEnabled(hasLines);
+    secondTerm_ = lineInHand(*view_).data(ResultsModel::SecondTermRole).toString();
+    checkProducts_->setText(secondTerm_.isEmpty() ? QStringLiteral("验证2")
+                                                  : QStringLiteral("验证2：%1").arg(secondTerm_));
+    checkProducts_->setEnabled(!secondTerm_.isEmpty());
 }
 
 } // namespace kestrum

@@ -25,7 +25,9 @@ void copyAllLines(QAbstractItemView &view);
 
 // The context menu of the results list: "复制" (copyCurrentLine, its Ctrl+C
 // shown beside it), "全部复制" (copyAllLines) and "保存结果…" (saveAllLines),
-// all greyed out while the list is empty.
+// all greyed out while the list is empty; then "转到…" (goToAsked), greyed
+// out likewise, and "验证2：k" for the second term k of the line that 复制
+// copies (productsAsked), a greyed-out "验证2" where there is none.
 class ResultsCopyMenu : public QMenu {
     Q_OBJECT
 public:
@@ -33,14 +35,26 @@ public:
 
     // Opens the menu at `globalPos` and waits until it is closed.
     void execAt(const QPoint &globalPos);
+    // Opens the menu at `globalPos` and returns at once.
+    void popupAt(const QPoint &globalPos);
+
+signals:
+    void goToAsked();
+    void productsAsked(const QString &number);
 
 private:
+    // Greys out and names the items for the list as it is now.
+    void updateItems();
+
     QAbstractItemView *view_;
     QAction *copyLine_;
     QAction *copyAll_;
     QAction *saveAll_;
     // Where the next "保存结果…" starts: the folder of the last one.
     QString saveFolder_;
+    QAction *goToLine_;
+    QAction *checkProducts_;
+    QString secondTerm_; // of the line in hand while the menu is open
 };
 
 } // namespace kestrum

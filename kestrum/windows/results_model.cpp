@@ -3,6 +3,7 @@
 
 #include "kestrum/windows/results_model.h"
 
+#include "kestrum/rules/is_prime.h"
 #include "kestrum/rules/result_line.h"
 
 #include <QString>
@@ -38,6 +39,38 @@ bool agreesSoFar(std::string_view text, std::string_view wanted, bool foldCase) 
     return startsWith(text.substr(0, common), wanted.substr(0, common), foldCase);
 }
 
+// A term as its line writes it, without the blank in front.
+QString termText(float value) {
+    char text[kNumberTextCapacity];
+    const char *const end = writeNumberText(text, value);
+    return QString::fromLatin1(text, end - text).trimmed();
+}
+
+// The number that `digits` write, when they are 1 to 9 ASCII digits with no
+// 0 in front; -1 otherwise. Every first term is a prime below 2^23, so a
+// longer text is the start of none.
+std::int64_t leadingNumber(QStringView digits) {
+    if (digits.isEmpty() || digits.size() > 9 || digits.front() == u'0') {
+        return -1;
+    }
+    std::int64_t value = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9') {
+            return -1;
+        }
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// Whether the decimal digits of `term` start with those of `wanted` (> 0).
+bool digitsStartWith(std::int64_t term, std::int64_t wanted) {
+    while (term > wanted) {
+        term /= 10;
+    }
+    return term == wanted;
+}
+
 } // namespace
 
 int ResultsModel::rowCount(const QModelIndex &parent) const {
@@ -45,27 +78,71 @@ int ResultsModel::rowCount(const QModelIndex &parent) const {
 }
 
 QVariant ResultsModel::data(const QModelIndex &index, int role) const {
-    // Screen readers read the display text. The tooltip repeats the line,
-    // for lines too long for the width of the list.
-    if (!index.isValid() || index.row() >= shownRows_ ||
-        (role != Qt::DisplayRole && role != Qt::ToolTipRole)) {
+    if (!index.isValid() || index.row() >= shownRows_) {
         return {};
     }
     const auto row = static_cast<std::size_t>(index.row());
     const auto run = runOf(row);
-    char text[kResultLineCapacity];
-    const char *const end =
-        writeResultLine(text, run->listing, run->n, static_cast<float>(primes_[row]));
-    return QString::fromLatin1(text, end - text);
+    const auto p = static_cast<float>(primes_[row]);
+    switch (role) {
+    case Qt::DisplayRole: {
+        // Screen readers read the display text.
+        char text[kResultLineCapacity];
+        const char *const end = writeResultLine(text, run->listing, run->n, p);
+        return QString::fromLatin1(text, end - text);
+    }
+    case Qt::ToolTipRole:
+        return toolTip(row);
+    case FirstTermRole:
+        return termText(p);
+    case SecondTermRole:
+        return termText(secondTerm(run->listing, run->n, p));
+    default:
+        return {};
+    }
+}
+
+// The line first, for lines too long for the width of the list; then where
+// it stands ("第 3 行，共 5 行"); for a sum, whether both terms are prime.
+QString ResultsModel::toolTip(std::size_t row) const {
+    const auto run = runOf(row);
+    const auto p = static_cast<float>(primes_[row]);
+    const QModelIndex line = index(static_cast<int>(row));
+    QString tip = data(line, Qt::DisplayRole).toString() +
+                  QStringLiteral("\n第 %1 行，共 %2 行").arg(row + 1).arg(shownRows_);
+    if (run->listing == Listing::Sums) {
+        // Every first term is an odd prime; the second need not be.
+        const QString first = termText(p);
+        const float k = secondTerm(run->listing, run->n, p);
+        const QString second = termText(k);
+        tip += IsPrime(k) ? QStringLiteral("\n%1 和 %2 都是素数").arg(first, second)
+                          : QStringLiteral("\n%1 是素数，%2 不是素数").arg(first, second);
+    }
+    return tip;
 }
 
 QModelIndexList ResultsModel::match(const QModelIndex &start, int role, const QVariant &value,
                                     int hits, Qt::MatchFlags flags) const {
     const Qt::MatchFlags others =
         flags & ~(Qt::MatchTypeMask | Qt::MatchCaseSensitive | Qt::MatchWrap | Qt::MatchRecursive);
-    if (role != Qt::DisplayRole || (flags & Qt::MatchTypeMask) != Qt::MatchStartsWith ||
-        others != Qt::MatchFlags() || !start.isValid() || start.model() != this ||
-        value.userType() != QMetaType::QString) {
+    const Qt::MatchFlags type = flags & Qt::MatchTypeMask;
+    if (role == FirstTermRole && (type == Qt::MatchStartsWith || type == Qt::MatchExactly) &&
+        others == Qt::MatchFlags() && start.isValid() && start.model() == this &&
+        value.userType() == QMetaType::QString) {
+        // Digits have no case: the first terms are compared as numbers.
+        QModelIndexList found;
+        const auto rows = static_cast<std::size_t>(shownRows_);
+        const auto first = static_cast<std::size_t>(start.row());
+        const QString typed = value.toString();
+        const bool whole = type == Qt::MatchExactly;
+        findFirstTerms(typed, whole, first, rows, hits, found);
+        if (flags.testFlag(Qt::MatchWrap)) {
+            findFirstTerms(typed, whole, 0, std::min(first, rows), hits, found);
+        }
+        return found;
+    }
+    if (role != Qt::DisplayRole || type != Qt::MatchStartsWith || others != Qt::MatchFlags() ||
+        !start.isValid() || start.model() != this || value.userType() != QMetaType::QString) {
         return QAbstractListModel::match(start, role, value, hits, flags);
     }
     // Lines are plain ASCII (NumberText writes digits, signs, points and the
@@ -108,6 +185,21 @@ void ResultsModel::findStartingWith(std::string_view wanted, bool foldCase, std:
             if (rest.empty() || termsStartWith(*run, row, rest, foldCase)) {
                 found << index(static_cast<int>(row));
             }
+        }
+    }
+}
+
+void ResultsModel::findFirstTerms(QStringView wanted, bool whole, std::size_t first,
+                                  std::size_t end, int hits, QModelIndexList &found) const {
+    // Every term starts with nothing.
+    const std::int64_t number = wanted.isEmpty() && !whole ? 0 : leadingNumber(wanted);
+    if (number < 0) {
+        return;
+    }
+    for (std::size_t row = first; row < end && (hits < 0 || found.size() < hits); ++row) {
+        const std::int64_t term = primes_[row];
+        if (whole ? term == number : number == 0 || digitsStartWith(term, number)) {
+            found << index(static_cast<int>(row));
         }
     }
 }

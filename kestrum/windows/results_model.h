@@ -25,6 +25,10 @@ namespace kestrum {
 class ResultsModel : public QAbstractListModel {
     Q_OBJECT
 public:
+    // Besides the line (Qt::DisplayRole) and its tooltip, each row gives its
+    // two terms, as the line writes them without the blank in front.
+    enum Role { FirstTermRole = Qt::UserRole, SecondTermRole };
+
     using QAbstractListModel::QAbstractListModel;
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -33,7 +37,9 @@ public:
     // asks for them, are found without making a string of each line: the
     // lines of one listing share their head "n=", which decides for all of
     // them at once unless the text typed goes on past it. The search stays
-    // fast at tens of millions of lines. Every other search is
+    // fast at tens of millions of lines. So are the lines whose first term
+    // starts with `value` (FirstTermRole, MatchStartsWith) or is `value`
+    // (MatchExactly), compared as numbers. Every other search is
     // QAbstractItemModel's.
     [[nodiscard]] QModelIndexList match(const QModelIndex &start, int role, const QVariant &value,
                                         int hits, Qt::MatchFlags flags) const override;
@@ -65,6 +71,14 @@ private:
     // `wanted`, added to `found` until it holds `hits` (all when negative).
     void findStartingWith(std::string_view wanted, bool foldCase, std::size_t first,
                           std::size_t end, int hits, QModelIndexList &found) const;
+    // The rows from `first` up to `end` (exclusive) whose first term starts
+    // with the digits `wanted` (or is the number they write, when `whole`),
+    // added to `found` until it holds `hits` (all when negative).
+    void findFirstTerms(QStringView wanted, bool whole, std::size_t first, std::size_t end,
+                        int hits, QModelIndexList &found) const;
+    // The tooltip of the line in `row`: the line, where it stands in the list
+    // and, for a sum, whether both its terms are prime.
+    [[nodiscard]] QString toolTip(std::size_t row) const;
     // Whether the terms of the line in `row`, one of the rows of `run`, start
     // with `wanted`.
     [[nodiscard]] bool termsStartWith(const Run &run, std::size_t row, std::string_view wanted,

@@ -5,14 +5,18 @@
 
 #include "kestrum/windows/condensed_line_delegate.h"
 #include "kestrum/windows/focus_frame.h"
+#include "kestrum/windows/go_to_line_dialog.h"
 #include "kestrum/windows/results_copy_menu.h"
+#include "kestrum/windows/results_model.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -36,6 +40,107 @@ ResultsView::ResultsView(QWidget *parent)
     setItemDelegate(new CondensedLineDelegate(this));
     setSelectionMode(SingleSelection);
     setVerticalScrollMode(ScrollPerItem);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ResultsView::keepCurrentInView);
+    // Shift+F10 opens the context menu as the Menu key does (on X11 only the
+    // Menu key is turned into a context menu event). A shortcut takes the key
+    // before Windows makes a context menu of it as well, and the menu pops up
+    // without waiting in it: run from the key's own handling, the menu left
+    // Windows in the keyboard mode of the system menu once it closed.
+    keepSelectionInSightWithoutFocus();
+    auto *shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    shiftF10->setContext(Qt::WidgetShortcut);
+    connect(shiftF10, &QShortcut::activated, this,
+            [this] { copyMenu_->popupAt(keyboardMenuPlace()); });
+    connect(copyMenu_, &ResultsCopyMenu::productsAsked, this, &ResultsView::productsAsked);
+    connect(copyMenu_, &ResultsCopyMenu::goToAsked, this, &ResultsView::askWhereToGo);
+}
+
+void ResultsView::changeEvent(QEvent *event) {
+    QAbstractItemView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        keepSelectionInSightWithoutFocus();
+    }
+}
+
+void ResultsView::keepSelectionInSightWithoutFocus() {
+    // Windows draws the selected line of a list without the focus in the
+    // window's own grey, which the white list then loses around it; such a
+    // line is drawn as with the focus instead. (Setting the palette comes
+    // back here, and then leaves it as it is.)
+    QPalette colours = palette();
+    const QColor inactive = colours.color(QPalette::Inactive, QPalette::Highlight);
+    if (inactive != colours.color(QPalette::Inactive, QPalette::Window) &&
+        inactive != colours.color(QPalette::Inactive, QPalette::Base)) {
+        return;
+    }
+    colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                     colours.color(QPalette::Active, QPalette::Highlight));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     colours.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(colours);
+}
+
+void ResultsView::goToRow(int row) {
+    const QModelIndex line = indexOfRow(row);
+    if (!line.isValid()) {
+        return;
+    }
+    selectionModel()->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect);
+    scrollTo(line, PositionAtTop);
+}
+
+void ResultsView::keepCurrentInView() {
+    const QModelIndex current = currentIndex();
+    const qint64 top = topRow();
+    const qint64 bottom = std::min<qint64>(top + pageRows(), rowCount()) - 1;
+    if (!isRow(current) || bottom < top || (current.row() >= top && current.row() <= bottom)) {
+        return;
+    }
+    // A selected line stays selected as it moves.
+    const auto keep = selectionModel()->isSelected(current) ? QItemSelectionModel::ClearAndSelect
+                                                            : QItemSelectionModel::NoUpdate;
+    selectionModel()->setCurrentIndex(indexOfRow(std::clamp<qint64>(current.row(), top, bottom)),
+                                      keep);
+}
+
+bool ResultsView::searchGoesOn() const {
+    return !typed_.isEmpty() && typedAt_.isValid() &&
+           !typedAt_.hasExpired(QApplication::keyboardInputInterval());
+}
+
+void ResultsView::keyboardSearch(const QString &search) {
+    const qint64 count = rowCount();
+    if (count == 0) {
+        return;
+    }
+    const bool goesOn = !search.isEmpty() && searchGoesOn();
+    typed_ = goesOn ? typed_ + search : search;
+    typedAt_.start();
+    // A new text, and one key typed again and again, look past the current
+    // line; a text going on looks at it first.
+    const QModelIndex current = currentIndex();
+    qint64 from = isRow(current) ? current.row() : 0;
+    const bool sameKey = typed_.size() > 1 && typed_.count(typed_.back()) == typed_.size();
+    if ((!goesOn && isRow(current)) || sameKey) {
+        from = (from + 1) % count;
+    }
+    const QModelIndex start = indexOfRow(from);
+    const Qt::MatchFlags flags = Qt::MatchStartsWith | Qt::MatchWrap;
+    QModelIndexList found = model()->match(start, Qt::DisplayRole, typed_, 1, flags);
+    const QString digits = typed_.trimmed();
+    if (found.isEmpty() && !digits.isEmpty()) {
+        found = model()->match(start, ResultsModel::FirstTermRole, digits, 1, flags);
+    }
+    if (!found.isEmpty()) {
+        setCurrentIndex(found.first());
+    }
+}
+
+void ResultsView::askWhereToGo() {
+    GoToLineDialog dialog(*this);
+    if (dialog.exec() == QDialog::Accepted) {
+        goToRow(dialog.row());
+    }
 }
 
 int ResultsView::rowCount() const {
@@ -151,6 +256,24 @@ void ResultsView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int
 
 void ResultsView::scrollContentsBy(int /*dx*/, int /*dy*/) {
     viewport()->update();
+}
+
+void ResultsView::focusInEvent(QFocusEvent *event) {
+    const bool hadCurrent = isRow(currentIndex());
+    QAbstractItemView::focusInEvent(event);
+    // The list is announced as it takes the focus; its current line is
+    // announced after it, as where the focus is within it. (A list without a
+    // current line is given one as it takes the focus, and that is announced.)
+    if (hadCurrent) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus()) {
+                    announceRow(QAccessible::Focus, currentIndex());
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void ResultsView::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
@@ -300,31 +423,40 @@ void ResultsView::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
-    // Shift+F10 opens the context menu as the Menu key does. Windows turns
-    // both into a context menu event itself and never sends this key here;
-    // on X11 only the Menu key is turned into one.
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(0, 0),
-                                    mapToGlobal(QPoint(0, 0)));
-        contextMenuEvent(&menuEvent);
+    // Space selects the current line, where a list would search for the next
+    // line starting with a blank (every line does). In the middle of a typed
+    // text it is one more key of it; else it starts a text at this line.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (searchGoesOn()) {
+            keyboardSearch(event->text());
+        } else {
+            const QModelIndex current =
+                isRow(currentIndex()) ? currentIndex() : indexOfRow(topRow());
+            if (current.isValid()) {
+                selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+            }
+            typed_ = event->text();
+            typedAt_.start();
+        }
         event->accept();
         return;
     }
     QAbstractItemView::keyPressEvent(event);
 }
 
-void ResultsView::contextMenuEvent(QContextMenuEvent *event) {
-    QPoint at = event->globalPos();
-    if (event->reason() != QContextMenuEvent::Mouse) {
-        // From the keyboard the menu opens below the start of the current
-        // line, or of the list when that line is not in view.
-        QRect line = visualRect(currentIndex());
-        if (!line.intersects(viewport()->rect())) {
-            line = QRect(0, 0, viewport()->width(), std::min(rowHeight(), viewport()->height()));
-        }
-        at = viewport()->mapToGlobal(QPoint(line.left() + line.height() / 2, line.bottom()));
+QPoint ResultsView::keyboardMenuPlace() const {
+    // Below the start of the current line, or of the list when that line is
+    // not in view.
+    QRect line = visualRect(currentIndex());
+    if (!line.intersects(viewport()->rect())) {
+        line = QRect(0, 0, viewport()->width(), std::min(rowHeight(), viewport()->height()));
     }
-    copyMenu_->execAt(at);
+    return viewport()->mapToGlobal(QPoint(line.left() + line.height() / 2, line.bottom()));
+}
+
+void ResultsView::contextMenuEvent(QContextMenuEvent *event) {
+    copyMenu_->execAt(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                  : keyboardMenuPlace());
     event->accept();
 }
 

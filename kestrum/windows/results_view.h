@@ -5,6 +5,8 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QElapsedTimer>
+#include <QString>
 
 #include <utility>
 
@@ -25,9 +27,16 @@ class ResultsCopyMenu;
 // for each row, and tells them of the current and the selected row as a list
 // view does.
 //
-// Every line is drawn whole (CondensedLineDelegate). Ctrl+C copies the
-// current line; the context menu (right click, the Menu key, Shift+F10)
-// copies it or the whole list (ResultsCopyMenu).
+// Every line is drawn whole (CondensedLineDelegate). The current line is
+// always in view: scrolling takes it along, to the nearest row shown. Ctrl+C
+// copies it; the context menu (right click, the Menu key, Shift+F10) copies
+// it or the whole list, goes to a line, or checks its second term with
+// "验证2" (ResultsCopyMenu).
+//
+// Typing finds the next line that starts with what was typed, as in any
+// list; failing that, the next line whose first term starts with the digits
+// typed. Space makes the current line the selected one, and starts a search
+// at it.
 class ResultsView : public QAbstractItemView {
     Q_OBJECT
 public:
@@ -38,12 +47,25 @@ public:
     [[nodiscard]] QModelIndex indexAt(const QPoint &point) const override;
     void reset() override;
 
+    // Typing `search`, the next key of the text typed so far while keys come
+    // quickly one after another, or the first of a new text.
+    void keyboardSearch(const QString &search) override;
+
+    // Makes the line in `row` the current and selected one, shown at the top.
+    void goToRow(int row);
+
     // The height of every row, in pixels.
     [[nodiscard]] int rowHeight() const;
     // The row shown at the top: the scroll bar's value.
     [[nodiscard]] int topRow() const;
 
+signals:
+    // The user asked for "验证2" on `number` from the context menu.
+    void productsAsked(const QString &number);
+
 protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
@@ -74,7 +96,21 @@ private:
     // Tells screen readers that `event` happened to the row `index`.
     void announceRow(QAccessible::Event event, const QModelIndex &index);
 
+    // After a scroll, the current line moves to the nearest row in view.
+    void keepCurrentInView();
+    // Whether the keys typed so far are still going on, or a new text begins.
+    [[nodiscard]] bool searchGoesOn() const;
+    // A selected line without the focus is drawn in a colour other than the
+    // window's and the list's own.
+    void keepSelectionInSightWithoutFocus();
+    // Where the context menu opens when asked for from the keyboard.
+    [[nodiscard]] QPoint keyboardMenuPlace() const;
+    // Asks for a line number or a first term and goes there.
+    void askWhereToGo();
+
     ResultsCopyMenu *copyMenu_;
+    QString typed_;         // the text of the type-ahead search
+    QElapsedTimer typedAt_; // since its last key
 };
 
 } // namespace kestrum

@@ -17,6 +17,12 @@ const char *xdotoolName(SystemKey key) {
         return "Menu";
     case SystemKey::ShiftF10:
         return "shift+F10";
+    case SystemKey::Down:
+        return "Down";
+    case SystemKey::Return:
+        return "Return";
+    case SystemKey::Escape:
+        return "Escape";
     }
     return "";
 }

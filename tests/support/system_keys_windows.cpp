@@ -34,6 +34,15 @@ bool pressSystemKey(SystemKey key) {
         inputs = {keyInput(VK_SHIFT, false), keyInput(VK_F10, false), keyInput(VK_F10, true),
                   keyInput(VK_SHIFT, true)};
         break;
+    case SystemKey::Down:
+        inputs = {keyInput(VK_DOWN, false), keyInput(VK_DOWN, true)};
+        break;
+    case SystemKey::Return:
+        inputs = {keyInput(VK_RETURN, false), keyInput(VK_RETURN, true)};
+        break;
+    case SystemKey::Escape:
+        inputs = {keyInput(VK_ESCAPE, false), keyInput(VK_ESCAPE, true)};
+        break;
     }
     const UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     if (sent != inputs.size()) {

@@ -12,6 +12,8 @@
 #include "tests/support/gui_test_support.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -137,6 +139,8 @@ private slots:
     void helpWindowOpensAtStoredPosition();
     void keyboardOrder_data();
     void keyboardOrder();
+    void mainWindowGivesNoFocusAsItHides_data();
+    void mainWindowGivesNoFocusAsItHides();
     // Types into the text boxes: runs last, after the tests of their texts.
     void reopeningKeepsWindowAndEdits_data();
     void reopeningKeepsWindowAndEdits();
@@ -377,6 +381,15 @@ void HelpAboutTest::windows() {
     QVERIFY(secondary->windowHandle() != nullptr);
     QCOMPARE(secondary->windowHandle()->minimumSize(), clientSize);
     QCOMPARE(secondary->windowHandle()->maximumSize(), clientSize);
+    // A screen reader meets a window, as it meets the main window, named by
+    // its caption.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(secondary);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), caption);
+    QAccessibleInterface *main = QAccessible::queryAccessibleInterface(driver_->form1());
+    QVERIFY(main != nullptr);
+    QCOMPARE(main->role(), QAccessible::Window);
 }
 
 void HelpAboutTest::controls_data() {
@@ -497,6 +510,59 @@ void HelpAboutTest::reopeningKeepsWindowAndEdits() {
     QWidget *second = openRowWindow();
     QCOMPARE(second, first);
     QCOMPARE(box->toPlainText(), edited);
+}
+
+void HelpAboutTest::mainWindowGivesNoFocusAsItHides_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<MenuWay>("way");
+    QTest::newRow("帮助 by mouse") << QStringLiteral("vb4") << MenuWay::Mouse;
+    QTest::newRow("帮助 by keys") << QStringLiteral("vb4") << MenuWay::Keyboard;
+    QTest::newRow("关于 by mouse") << QStringLiteral("vb5") << MenuWay::Mouse;
+    QTest::newRow("关于 by keys") << QStringLiteral("vb5") << MenuWay::Keyboard;
+}
+
+// Once 帮助 or 关于 is chosen, no control of the main window, which hides,
+// takes the focus on the way to the other window (a screen reader would
+// read it out). Before, the menu's closing gives the focus back to the
+// control that had it, as any menu does.
+void HelpAboutTest::mainWindowGivesNoFocusAsItHides() {
+    QFETCH(QString, action);
+    QFETCH(MenuWay, way);
+    class FocusLog : public QObject {
+    public:
+        explicit FocusLog(QWidget *watched) : watched_(watched) { qApp->installEventFilter(this); }
+        ~FocusLog() override { qApp->removeEventFilter(this); }
+        QStringList seen;
+
+    protected:
+        bool eventFilter(QObject *object, QEvent *event) override {
+            auto *widget = qobject_cast<QWidget *>(object);
+            if (event->type() == QEvent::FocusIn && widget != nullptr &&
+                widget->window() == watched_) {
+                seen << QStringLiteral("%1 (reason %2)")
+                            .arg(widget->objectName())
+                            .arg(static_cast<QFocusEvent *>(event)->reason());
+            }
+            return false;
+        }
+
+    private:
+        QWidget *watched_;
+    };
+    driver_->text1()->setFocus();
+    VERIFY_WAITED(waitForFocus(driver_->text1()));
+    std::unique_ptr<FocusLog> log;
+    auto *item = driver_->form1()->findChild<QAction *>(action);
+    QVERIFY(item != nullptr);
+    const QMetaObject::Connection logging = connect(item, &QAction::triggered, this, [this, &log] {
+        log = std::make_unique<FocusLog>(driver_->form1());
+    });
+    QWidget *secondary = driver_->openFromMenu(action, way);
+    QVERIFY(secondary != nullptr);
+    VERIFY_WAITED(waitForWindowSystem(secondary));
+    disconnect(logging);
+    QVERIFY(log != nullptr);
+    QCOMPARE(log->seen.join(u", "), QString());
 }
 
 QTEST_MAIN(HelpAboutTest)

@@ -116,9 +116,9 @@ void Form1KeyboardMenuTest::endingClosesEveryWindow() {
     KestrumDriver window;
     kestrum::Form1 *form = window.form1();
     // A Help window that exists but is hidden, as after "帮助" and "返回".
-    window.chooseMenuItem(QStringLiteral("vb3"), QStringLiteral("vb4"));
-    QWidget *help = KestrumDriver::topLevelWindow(QStringLiteral("Form3"));
+    QWidget *help = window.openFromMenu(QStringLiteral("vb4"));
     QVERIFY(help != nullptr);
+    QCOMPARE(help, KestrumDriver::topLevelWindow(QStringLiteral("Form3")));
     help->hide();
     form->show();
     VERIFY_WAITED(makeWindowActive(form));

@@ -346,7 +346,7 @@ void Form1LayoutTest::resultsListIsOneRowWithArrows() {
     const QFontMetrics metrics(list->font());
     QVERIFY(metrics.horizontalAdvance(QStringLiteral(" 16777216= 3+ 16777213")) <=
             list->viewport()->width());
-    QCOMPARE(list->model()->index(1, 0).data(Qt::ToolTipRole).toString(),
+    QCOMPARE(list->model()->index(1, 0).data(Qt::ToolTipRole).toString().section(u'\n', 0, 0),
              QStringLiteral(" 10= 5+ 5"));
 }
 

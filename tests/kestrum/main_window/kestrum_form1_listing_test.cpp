@@ -57,6 +57,8 @@ private slots:
     void resetClearsResultsEntryAndValues();
     void largestAcceptedNumber();
     void resultsListStepsThroughLinesWithItsArrows();
+    void newListingIsShownAndCurrent_data();
+    void newListingIsShownAndCurrent();
     void screenReaderReadsEveryResultLine();
 };
 
@@ -227,7 +229,6 @@ void Form1ListingTest::resultsListStepsThroughLinesWithItsArrows() {
     window.type(QStringLiteral("100"));
     window.click(kSums);
     QAbstractItemView *list = window.l1();
-    // Like a list box, L1 does not jump to new lines.
     QCOMPARE(topRow(list), 0);
 
     QScrollBar *bar = list->verticalScrollBar();
@@ -244,11 +245,47 @@ void Form1ListingTest::resultsListStepsThroughLinesWithItsArrows() {
              QStringLiteral(" 100= 7+ 93"));
     QTest::mouseClick(bar, Qt::LeftButton, {}, up.center());
     VERIFY_WAITED(showsAtTop(list, 1));
+}
 
-    // A further listing leaves the shown line where it is.
-    window.type(QStringLiteral("10"));
+void Form1ListingTest::newListingIsShownAndCurrent_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("entry");
+    // The first line of the second listing, in the row it takes; -1 where
+    // the second listing has no line, and the row stays where it was.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("line");
+    // 100 gives 14 lines, " 100= 3+ 97" to " 100= 47+ 53".
+    QTest::newRow("验证1") << kSums << "200" << 14 << " 200= 3+ 197";
+    QTest::newRow("验证2") << kProducts << "95" << 14 << " 95= 5* 19";
+    QTest::newRow("验证2, no odd prime factor") << kProducts << "16" << -1 << " 100= 7+ 93";
+}
+
+// A pupil types 100 and 验证1, steps to the third line, then types another
+// number: the row then shows the new listing's first line, selected and
+// current, so that a copy or a step goes on from there.
+void Form1ListingTest::newListingIsShownAndCurrent() {
+    QFETCH(QString, button);
+    QFETCH(QString, entry);
+    QFETCH(int, row);
+    QFETCH(QString, line);
+    KestrumDriver window;
+    window.type(QStringLiteral("100"));
     window.click(kSums);
-    QCOMPARE(topRow(list), 1);
+    QAbstractItemView *list = window.l1();
+    QCOMPARE(list->currentIndex().row(), 0);
+    list->setCurrentIndex(list->model()->index(2, 0));
+    VERIFY_WAITED(showsAtTop(list, 2));
+
+    window.type(entry);
+    window.click(button);
+    const int expected = row >= 0 ? row : 2;
+    VERIFY_WAITED(showsAtTop(list, expected));
+    QCOMPARE(list->indexAt(QPoint(2, 2)).data().toString(), line);
+    QCOMPARE(list->currentIndex().row(), expected);
+    QCOMPARE(list->selectionModel()->selectedRows(), QModelIndexList{list->currentIndex()});
+    if (row >= 0 && button == kSums) {
+        saveScreenshotIfAsked(window.form1(), QStringLiteral("kestrum_second_listing_shown"));
+    }
 }
 
 void Form1ListingTest::screenReaderReadsEveryResultLine() {

@@ -153,6 +153,7 @@ private slots:
     void heardAsFromAStockList_data();
     void heardAsFromAStockList();
     void readAtAnyLength();
+    void currentLineHeardAsTheFocusComes();
 
 private:
     // Focuses `view` with no row current or selected, takes the steps, and
@@ -245,8 +246,8 @@ void ResultsAccessibilityTest::heardAsFromAStockList_data() {
     QTest::newRow("End, then Home") << QList<Step>{Step::End, Step::Home};
     QTest::newRow("a click on a row scrolled into view")
         << QList<Step>{Step::ScrollDown, Step::ScrollDown, Step::ClickRow};
-    QTest::newRow("a click on another row")
-        << QList<Step>{Step::Down, Step::ScrollDown, Step::ClickRow};
+    // (Scrolling a current line out of view moves it, where a stock list
+    // leaves it: kestrum_results_walk_test.)
     QTest::newRow("type-ahead") << QList<Step>{Step::TypeNine};
 }
 
@@ -292,6 +293,26 @@ void ResultsAccessibilityTest::readAtAnyLength() {
     QCOMPARE(item->text(QAccessible::Name), line);
     QVERIFY(item->state().selected);
     QCOMPARE(list->indexOfChild(item), row);
+}
+
+// Tabbing into the list, a reader hears the list and then, last, its current
+// line, as where the focus now is.
+void ResultsAccessibilityTest::currentLineHeardAsTheFocusComes() {
+    QAbstractItemView *l1 = driver_->l1();
+    driver_->text1()->setFocus();
+    VERIFY_WAITED(
+        waitUntil([l1] { return !l1->hasFocus(); }, QStringLiteral("the focus to leave L1")));
+    l1->setCurrentIndex(l1->model()->index(3, 0));
+    listened = l1;
+    heard.clear();
+    l1->setFocus(Qt::TabFocusReason);
+    VERIFY_WAITED(waitForFocus(l1));
+    const QString line = QStringLiteral("event 8005 child 3: role %1 \" 95= 5* 19\"")
+                             .arg(int(QAccessible::ListItem));
+    const bool lastHeard = waitUntil([&line] { return !heard.isEmpty() && heard.last() == line; },
+                                     QStringLiteral("L1's current line to be heard last"));
+    listened = nullptr;
+    QVERIFY2(lastHeard, qPrintable(heard.join(u'\n')));
 }
 
 QTEST_MAIN(ResultsAccessibilityTest)

@@ -11,6 +11,7 @@
 #include "kestrum/windows/results_copy_menu.h"
 #include "kestrum/windows/results_view.h"
 #include "tests/kestrum/support/kestrum_driver.h"
+#include "tests/support/system_keys.h"
 #include "tests/support/window_checks.h"
 
 #include <QAbstractListModel>
@@ -21,7 +22,9 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -110,6 +113,9 @@ MenuSeen chooseFromMenu(kestrum::ResultsView *view, Opening opening, const QStri
         }
         const auto actions = menu->actions();
         for (const QAction *action : actions) {
+            if (action->isSeparator()) {
+                continue;
+            }
             seen.texts << action->text();
             seen.shortcuts << (action->isShortcutVisibleInContextMenu()
                                    ? action->shortcut().toString(QKeySequence::NativeText)
@@ -177,6 +183,9 @@ private slots:
     void largestListingIsCopiedWhole();
     void fractionalListingIsCopiedWhole();
     void tooManyLinesAreRefused();
+    void checksTheSecondTerm_data();
+    void checksTheSecondTerm();
+    void systemKeysWorkTheMenu();
 };
 
 void ResultsCopyTest::copiesWhatIsShown_data() {
@@ -211,9 +220,11 @@ void ResultsCopyTest::copiesWhatIsShown() {
     auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
     QVERIFY(view != nullptr);
 
-    // The user clicks the row in view and steps down to the third line.
+    // The user clicks the row in view, goes to the first line and steps down
+    // to the third.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(10, view->rowHeight() / 2));
     VERIFY_WAITED(waitForFocus(view));
+    QTest::keyClick(view, Qt::Key_Home);
     for (int row = 0; row < kCurrentRow; ++row) {
         QTest::keyClick(view, Qt::Key_Down);
     }
@@ -252,12 +263,13 @@ void ResultsCopyTest::greyedOutOnEmptyList() {
     QGuiApplication::clipboard()->setText(kBefore);
     const MenuSeen seen = chooseFromMenu(view, opening, QString());
     QCOMPARE(seen.texts, (QStringList{QStringLiteral("复制"), QStringLiteral("全部复制"),
-                                      QStringLiteral("保存结果…")}));
+                                      QStringLiteral("保存结果…"), QStringLiteral("转到…"),
+                                      QStringLiteral("验证2")}));
     QCOMPARE(seen.shortcuts,
              (QStringList{QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
-                          QString(), QString()}));
+                          QString(), QString(), QString(), QString()}));
     QCOMPARE(seen.shortcuts.constFirst(), QStringLiteral("Ctrl+C"));
-    QCOMPARE(seen.enabled, (QList<bool>{false, false, false}));
+    QCOMPARE(seen.enabled, (QList<bool>{false, false, false, false, false}));
     // Announced as any menu is.
     QCOMPARE(seen.role, QAccessible::PopupMenu);
     QCOMPARE(seen.spoken, seen.texts);
@@ -333,6 +345,142 @@ void ResultsCopyTest::tooManyLinesAreRefused() {
     VERIFY_WAITED(waitForFocus(view));
     chooseFromMenu(view, Opening::MenuKey, QStringLiteral("copyLine"));
     QCOMPARE(QGuiApplication::clipboard()->text(), lines.index(0).data().toString());
+}
+
+void ResultsCopyTest::checksTheSecondTerm_data() {
+    QTest::addColumn<Opening>("opening");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("added");
+    const QStringList none;
+    const QStringList of95{QStringLiteral(" 95= 5* 19"), QStringLiteral(" 95= 19* 5")};
+    const QString prime = QStringLiteral("该自然数是素数，请重新输入下一个自然数！");
+    // The lines of "验证1" with 100: " 100= 3+ 97", " 100= 5+ 95", ...
+    QTest::newRow("right click, a composite")
+        << Opening::RightClick << 1 << "验证2：95" << QString() << of95;
+    QTest::newRow("Shift+F10, a composite")
+        << Opening::ShiftF10 << 1 << "验证2：95" << QString() << of95;
+    QTest::newRow("Menu key, a prime") << Opening::MenuKey << 0 << "验证2：97" << prime << none;
+}
+
+// "验证2：k" puts the line's second term into the entry box and runs
+// "验证2" as its button does: the lines of k, shown, or the button's message.
+void ResultsCopyTest::checksTheSecondTerm() {
+    QFETCH(Opening, opening);
+    QFETCH(int, row);
+    QFETCH(QString, item);
+    QFETCH(QString, message);
+    QFETCH(QStringList, added);
+    KestrumDriver window;
+    window.type(QStringLiteral("100"));
+    window.click(QStringLiteral("Command1"));
+    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    QVERIFY(view != nullptr);
+    const QStringList before = window.results();
+    view->setFocus(Qt::TabFocusReason);
+    VERIFY_WAITED(waitForFocus(view));
+    view->setCurrentIndex(view->model()->index(row, 0));
+
+    MenuSeen seen;
+    const MessageBoxSeen box = runClosingMessageBox(
+        [&] { seen = chooseFromMenu(view, opening, QStringLiteral("checkProducts")); },
+        QStringLiteral("验证2 from the menu"));
+    QCOMPARE(seen.texts.value(3), item);
+    QCOMPARE(seen.enabled.value(3), true);
+    QCOMPARE(box.shown, !message.isEmpty());
+    QCOMPARE(box.text, message);
+    QCOMPARE(window.results(), before + added);
+    if (added.isEmpty()) {
+        // As after the button: the entry box emptied for the next number.
+        QCOMPARE(window.text1()->text(), QString());
+    } else {
+        QCOMPARE(window.text1()->text(), item.section(u'：', 1));
+        QCOMPARE(view->currentIndex().row(), before.size());
+        QCOMPARE(view->indexAt(QPoint(2, 2)).data().toString(), added.first());
+    }
+}
+
+// Shift+F10, the arrow, Enter and Esc pressed through the window system, as
+// a keyboard presses them: one menu opens, the arrow moves in it, Enter
+// chooses, Esc closes it, and the next key goes to the list again.
+void ResultsCopyTest::systemKeysWorkTheMenu() {
+    KestrumDriver window;
+    window.type(QStringLiteral("10"));
+    window.click(QStringLiteral("Command1"));
+    window.type(QStringLiteral("8"));
+    window.click(QStringLiteral("Command1"));
+    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    QVERIFY(view != nullptr);
+    auto *menu = view->findChild<kestrum::ResultsCopyMenu *>();
+    QVERIFY(menu != nullptr);
+    auto *copyLine = menu->findChild<QAction *>(QStringLiteral("copyLine"));
+    QVERIFY(copyLine != nullptr);
+    QSignalSpy opened(menu, &QMenu::aboutToShow);
+    VERIFY_WAITED(makeWindowActive(window.form1()));
+    view->setFocus(Qt::TabFocusReason);
+    VERIFY_WAITED(waitForFocus(view));
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QGuiApplication::clipboard()->setText(kBefore);
+    const auto menuOnScreen = [menu] {
+        return QApplication::activePopupWidget() == menu && menu->windowHandle() != nullptr &&
+               menu->windowHandle()->isExposed();
+    };
+    const auto noMenu = [] { return QApplication::activePopupWidget() == nullptr; };
+
+    // Shift+F10, then Down until 复制 is active, and Enter.
+    int downs = 0;
+    bool entered = false;
+    const bool chosen =
+        runWhilePolling([] { pressSystemKey(SystemKey::ShiftF10); },
+                        [&] {
+                            if (entered || !menuOnScreen()) {
+                                return false;
+                            }
+                            if (menu->activeAction() == copyLine) {
+                                entered = pressSystemKey(SystemKey::Return);
+                                return entered;
+                            }
+                            // One press at a time: the next once the menu has taken it.
+                            if (downs == 0 || menu->activeAction() != nullptr) {
+                                if (downs >= 6 || !pressSystemKey(SystemKey::Down)) {
+                                    return true;
+                                }
+                                ++downs;
+                            }
+                            return false;
+                        },
+                        [&] { return entered && noMenu(); },
+                        QStringLiteral("复制 chosen with Shift+F10, Down and Enter"));
+    QVERIFY(chosen && entered);
+    VERIFY_WAITED(waitUntil(noMenu, QStringLiteral("the menu to close after Enter")));
+    VERIFY_WAITED(waitForWindowSystem(window.form1()));
+    VERIFY_WAITED(waitUntil([] { return QGuiApplication::clipboard()->text() == kLines[1]; },
+                            QStringLiteral("the second line on the clipboard")));
+    QVERIFY(noMenu());
+    QCOMPARE(opened.size(), 1);
+
+    // Shift+F10 again, then Esc.
+    bool escaped = false;
+    runWhilePolling([] { pressSystemKey(SystemKey::ShiftF10); },
+                    [&] {
+                        if (!escaped && menuOnScreen()) {
+                            escaped = pressSystemKey(SystemKey::Escape);
+                        }
+                        return escaped;
+                    },
+                    [&] { return escaped && noMenu(); },
+                    QStringLiteral("the menu opened by Shift+F10 closed with Esc"));
+    QVERIFY(escaped);
+    VERIFY_WAITED(waitUntil(noMenu, QStringLiteral("the menu to close after Esc")));
+    VERIFY_WAITED(waitForWindowSystem(window.form1()));
+    QVERIFY(noMenu());
+    QCOMPARE(opened.size(), 2);
+    // The next key is the list's: the down arrow goes to the next line.
+    QVERIFY(pressSystemKey(SystemKey::Down));
+    VERIFY_WAITED(waitUntil([view] { return view->currentIndex().row() == 2; },
+                            QStringLiteral("the down arrow to reach L1's third line")));
+    QVERIFY(noMenu());
 }
 
 QTEST_MAIN(ResultsCopyTest)

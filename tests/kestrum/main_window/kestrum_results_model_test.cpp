@@ -41,10 +41,11 @@ TextRun textListing(Listed listed) {
     return run;
 }
 
+// The text of every row in `role`; for the tooltip, its first line.
 QStringList shownLines(const kestrum::ResultsModel &model, int role) {
     QStringList lines;
     for (int row = 0; row < model.rowCount(); ++row) {
-        lines << model.data(model.index(row), role).toString();
+        lines << model.data(model.index(row), role).toString().section(u'\n', 0, 0);
     }
     return lines;
 }
@@ -56,7 +57,47 @@ class ResultsModelTest : public QObject {
 private slots:
     void holdsTheListingsLines();
     void clearingEmptiesTheList();
+    void toolTipSaysWhereAndWhetherPrime_data();
+    void toolTipSaysWhereAndWhetherPrime();
 };
+
+void ResultsModelTest::toolTipSaysWhereAndWhetherPrime_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("firstTerm");
+    QTest::addColumn<QString>("secondTerm");
+    // The model holds the lines of 验证1 on 100 (14 lines), 验证2 on 95 (2)
+    // and 验证1 on 16777216 (564,162), 564,178 in all.
+    const auto row = [](const char *name, int row, const char *toolTip, const char *first,
+                        const char *second) {
+        QTest::newRow(name) << row << QString::fromUtf8(toolTip) << QString::fromUtf8(first)
+                            << QString::fromUtf8(second);
+    };
+    // clang-format off
+    row("a sum of two primes",   0,      " 100= 3+ 97\n第 1 行，共 564178 行\n3 和 97 都是素数", "3", "97");
+    row("a prime and no prime",  1,      " 100= 5+ 95\n第 2 行，共 564178 行\n5 是素数，95 不是素数", "5", "95");
+    row("a product",             14,     " 95= 5* 19\n第 15 行，共 564178 行", "5", "19");
+    row("the last line",         564177, " 16777216= 8388593+ 8388623\n第 564178 行，共 564178 行\n"
+                                         "8388593 和 8388623 都是素数", "8388593", "8388623");
+    // clang-format on
+}
+
+void ResultsModelTest::toolTipSaysWhereAndWhetherPrime() {
+    QFETCH(int, row);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, firstTerm);
+    QFETCH(QString, secondTerm);
+    kestrum::ResultsModel model;
+    float candidate = 0.0F;
+    float partner = 0.0F;
+    model.appendListing(Listing::Sums, 100.0F, candidate, partner);
+    model.appendListing(Listing::Products, 95.0F, candidate, partner);
+    model.appendListing(Listing::Sums, 16777216.0F, candidate, partner);
+    const QModelIndex line = model.index(row);
+    QCOMPARE(line.data(Qt::ToolTipRole).toString(), toolTip);
+    QCOMPARE(line.data(kestrum::ResultsModel::FirstTermRole).toString(), firstTerm);
+    QCOMPARE(line.data(kestrum::ResultsModel::SecondTermRole).toString(), secondTerm);
+}
 
 // 16777216 alone gives 564,162 lines, more than two blocks of primes.
 void ResultsModelTest::holdsTheListingsLines() {

@@ -59,7 +59,57 @@ private slots:
     void findsWhatQtsSearchFinds_data();
     void findsWhatQtsSearchFinds();
     void typeAheadMakesNoStrings();
+    void findsFirstTermsAsQtsSearchDoes_data();
+    void findsFirstTermsAsQtsSearchDoes();
 };
+
+// The lines' first terms, compared as numbers, found as Qt's search over
+// their strings finds them.
+void ResultsSearchTest::findsFirstTermsAsQtsSearchDoes_data() {
+    QTest::addColumn<int>("startRow");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<int>("flags");
+    const int typeAhead = Qt::MatchStartsWith | Qt::MatchWrap;
+    const int exactly = Qt::MatchExactly | Qt::MatchWrap;
+    const auto row = [](const char *name, int startRow, const char *typed, int hits, int flags) {
+        QTest::newRow(name) << startRow << QString::fromUtf8(typed) << hits << flags;
+    };
+    // clang-format off
+    row("a digit, every line",                0, "5",   -1, typeAhead);
+    row("a digit, from the middle, wrapping", 6, "3",   1,  typeAhead);
+    row("two digits: 19, not 1",              0, "19",  -1, typeAhead);
+    row("a prefix of longer terms only",      0, "1",   -1, typeAhead);
+    row("without wrapping",                   6, "5",   -1, Qt::MatchStartsWith);
+    row("no term starts so",                  0, "7",   -1, typeAhead);
+    row("longer than every term",             0, "191", -1, typeAhead);
+    row("a 0 in front",                       0, "05",  -1, typeAhead);
+    row("a blank in front",                   0, " 5",  -1, typeAhead);
+    row("a sign",                             0, "+5",  -1, typeAhead);
+    row("a letter",                           0, "e",   -1, typeAhead);
+    row("full-width digits",                  0, "５",  -1, typeAhead);
+    row("nothing typed",                      0, "",    -1, typeAhead);
+    row("very many digits",                   0, "1234567890123456789012", -1, typeAhead);
+    row("exactly, a term",                    4, "5",   -1, exactly);
+    row("exactly, not the start of one",      0, "1",   -1, exactly);
+    row("exactly, one hit from the middle",   4, "3",   1,  exactly);
+    // clang-format on
+}
+
+void ResultsSearchTest::findsFirstTermsAsQtsSearchDoes() {
+    QFETCH(int, startRow);
+    QFETCH(QString, typed);
+    QFETCH(int, hits);
+    QFETCH(int, flags);
+    const CountingModel model;
+    const QModelIndex start = model.index(startRow);
+    const auto matchFlags = Qt::MatchFlags(flags);
+    const int role = kestrum::ResultsModel::FirstTermRole;
+    const QList<int> found = rowsOf(model.match(start, role, typed, hits, matchFlags));
+    const QList<int> qts =
+        rowsOf(model.QAbstractItemModel::match(start, role, typed, hits, matchFlags));
+    QCOMPARE(found, qts);
+}
 
 void ResultsSearchTest::findsWhatQtsSearchFinds_data() {
     QTest::addColumn<int>("startRow");

@@ -286,6 +286,12 @@ void ResultsViewTest::scrollsAndSelectsAtAnyLength() {
     QVERIFY2(rowProblem.isEmpty(), qPrintable(rowProblem));
     QCOMPARE(QColor(shownRow.pixel(shownRow.width() - 1, shownRow.height() / 2)),
              view->palette().color(QPalette::Inactive, QPalette::Highlight));
+    // A colour of its own, neither the window's nor the list's (Windows gives
+    // a list without the focus the window's grey).
+    const QColor selected(shownRow.pixel(shownRow.width() - 1, shownRow.height() / 2));
+    QVERIFY(selected != view->palette().color(QPalette::Inactive, QPalette::Window));
+    QVERIFY(selected != view->palette().color(QPalette::Inactive, QPalette::Base));
+    QVERIFY(selected != view->window()->palette().color(QPalette::Inactive, QPalette::Window));
     if (way == Way::CtrlEnd && startRow == kStartRow) {
         // For a person to look at, when asked: the picture asserts nothing; the
         // checks above assert what it shows.

@@ -127,6 +127,12 @@ void KestrumDriver::chooseMenuItem(const QString &menuName, const QString &actio
 
 QWidget *KestrumDriver::openFromMenu(const QString &actionName, MenuWay way) {
     chooseMenuItem(QStringLiteral("vb3"), actionName, way);
+    // The switch may wait for the window system to hand the focus back from
+    // the closed menu.
+    if (!waitUntil([this] { return !form1_->isVisible(); },
+                   QStringLiteral("Form1 to give way to the window of %1").arg(actionName))) {
+        return nullptr;
+    }
     const QWidgetList shown = visibleWindows();
     if (QTest::currentTestFailed() || shown.size() != 1) {
         return nullptr;
