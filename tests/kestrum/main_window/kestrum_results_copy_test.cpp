@@ -386,8 +386,8 @@ void ResultsCopyTest::checksTheSecondTerm() {
     const MessageBoxSeen box = runClosingMessageBox(
         [&] { seen = chooseFromMenu(view, opening, QStringLiteral("checkProducts")); },
         QStringLiteral("验证2 from the menu"));
-    QCOMPARE(seen.texts.value(3), item);
-    QCOMPARE(seen.enabled.value(3), true);
+    QCOMPARE(seen.texts.value(4), item);
+    QCOMPARE(seen.enabled.value(4), true);
     QCOMPARE(box.shown, !message.isEmpty());
     QCOMPARE(box.text, message);
     QCOMPARE(window.results(), before + added);

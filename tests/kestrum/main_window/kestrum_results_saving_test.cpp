@@ -12,11 +12,13 @@
 #include "kestrum/windows/kestrum_application.h"
 #include "kestrum/windows/results_view.h"
 #include "tests/kestrum/support/kestrum_driver.h"
+#include "tests/support/gui_waits.h"
 #include "tests/support/save_dialog_driver.h"
 
 #include <QAbstractListModel>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -60,9 +62,10 @@ private:
     int rows_;
 };
 
-// Opens the list's context menu with Shift+F10 and, once it shows, chooses
-// "保存结果…" with Down and Enter; returns once the menu and what it opened
-// have closed.
+// Opens the list's context menu with the Menu key (the context menu event the
+// window system makes of it, which waits in the menu) and, once it shows,
+// chooses "保存结果…" with Down and Enter; returns once the menu and what it
+// opened have closed.
 void chooseSaveFromMenu(kestrum::ResultsView *view) {
     QTimer chooser;
     chooser.setInterval(10);
@@ -81,8 +84,18 @@ void chooseSaveFromMenu(kestrum::ResultsView *view) {
         // After this handler: the dialog it opens waits in an event loop.
         QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
     });
+    // The event goes to the control with the keyboard focus. After an earlier
+    // dialog the window is active again only through a window manager, which
+    // the test display has not.
+    makeWindowActive(view->window());
+    view->setFocus(Qt::OtherFocusReason);
+    if (!waitForFocus(view)) {
+        return;
+    }
     chooser.start();
-    QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier);
+    QWidget *window = view->window();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), window->mapToGlobal(QPoint()));
+    QApplication::sendEvent(window->windowHandle(), &event);
 }
 
 QStringList everyEntry(const QString &folder) {
