@@ -21,8 +21,8 @@
 # WenQuanYi Zen Hei, and the faces a Chinese Windows gives its dialogs are
 # replaced as such a Windows has them (SimSun / 宋体 and NSimSun / 新宋体 by
 # AR PL UMing, SimHei / 黑体 and Microsoft YaHei / 微软雅黑 by WenQuanYi Zen
-# Hei), so that Wine's own dialogs (its save dialog, the setup's pages) show
-# no boxes.
+# Hei; the Chinese names only in a prefix made under a Chinese locale), so
+# that Wine's own dialogs (its save dialog, the setup's pages) show no boxes.
 # Run programs with the same WINEPREFIX and DISPLAY.
 set -euo pipefail
 
@@ -76,6 +76,19 @@ multi_sz() { # hex(7): the strings, each ended by a NUL, then a final NUL
         tr -s ' \n' ' ' | sed 's/^ //; s/ $//; s/ /,/g; s/$/,00,00/'
 }
 quote() { local s=${1//\\/\\\\}; printf '"%s"' "${s//\"/\\\"}"; }
+# The faces' Chinese names (宋体, 黑体, ...) are replaced too only in a prefix
+# made under a Chinese locale (the setup's pages, the smoke run's dialogs), as
+# a Chinese Windows spells them: under any other, a program asking for 宋体 or
+# 黑体 is given a face that reads as "??" (seen under Wine in the tests, which
+# check the face each control is drawn in).
+chinese_song=
+chinese_hei=
+case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
+zh_*)
+    chinese_song="宋体 新宋体"
+    chinese_hei="黑体 微软雅黑"
+    ;;
+esac
 link="hex(7):$(multi_sz "$cjk,WenQuanYi Zen Hei")"
 {
     echo 'Windows Registry Editor Version 5.00'
@@ -99,10 +112,10 @@ link="hex(7):$(multi_sz "$cjk,WenQuanYi Zen Hei")"
     done
     echo
     echo '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]'
-    for face in SimSun 宋体 NSimSun 新宋体; do
+    for face in SimSun NSimSun $chinese_song; do
         echo "$(quote "$face")=$(quote "AR PL UMing CN")"
     done
-    for face in SimHei 黑体 "Microsoft YaHei" 微软雅黑; do
+    for face in SimHei "Microsoft YaHei" $chinese_hei; do
         echo "$(quote "$face")=$(quote "WenQuanYi Zen Hei")"
     done
     echo
