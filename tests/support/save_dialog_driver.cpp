@@ -220,3 +220,24 @@ void FileSizeLimit::apply(bool saving) {
     Q_UNUSED(saving);
 #endif
 }
+
+void addFailedSaveRows(int below, const QString &belowWhat) {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("sizeLimit");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = QStringLiteral("文件超过了系统允许的大小，写不下。");
+    QTest::newRow("a folder that is a plain file")
+        << QStringLiteral("not a folder") << 0 << false
+        << QStringLiteral("无法在这个文件夹里建立文件，请换一个文件夹或文件名。");
+    for (const int limit : {0, below}) {
+        const QString size = limit == 0 ? QStringLiteral("size limit 0")
+                                        : QStringLiteral("size limit below ") + belowWhat;
+        for (const bool existing : {false, true}) {
+            const QString name = size + (existing ? QStringLiteral(", over an existing file")
+                                                  : QStringLiteral(", new file"));
+            QTest::newRow(qPrintable(name))
+                << QStringLiteral("size limit") << limit << existing << tooLarge;
+        }
+    }
+}

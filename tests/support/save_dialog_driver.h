@@ -42,6 +42,14 @@ SaveSeen saveThroughDialog(const std::function<void()> &openDialog, const QStrin
                            const QString &what,
                            const std::function<void(bool)> &aroundTheSave = {});
 
+// The rows of a table of saves that fail, with the columns fault ("not a
+// folder": the folder named is a plain file; "size limit": the file-size
+// limit of FileSizeLimit), sizeLimit (bytes), existing (a file of the name is
+// there before) and reason (the writer's message): the folder that is a file,
+// and the limit at 0 and at `below` bytes (`belowWhat` names it in the rows),
+// each for a new file and over an existing one.
+void addFailedSaveRows(int below, const QString &belowWhat);
+
 // The process's file-size limit lowered to `bytes` for the saves it is
 // around (aroundTheSave), where the system has one (Linux); none when
 // `bytes` is negative. A write past it then fails with EFBIG instead of

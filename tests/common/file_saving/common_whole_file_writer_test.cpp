@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
 #include "common/file_saving/whole_file_writer.h"
+#include "tests/support/folder_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,21 +82,6 @@ QString writeAs(const QString &how, const QString &path, const QByteArray &bytes
     }
     (void)writer.commit();
     return writer.failure();
-}
-
-QStringList everyEntry(const QString &folder) {
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool putFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // What a write met: the folder's entries afterwards, the old file's bytes

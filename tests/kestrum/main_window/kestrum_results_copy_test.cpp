@@ -10,6 +10,7 @@
 #include "kestrum/windows/kestrum_application.h"
 #include "kestrum/windows/results_copy_menu.h"
 #include "kestrum/windows/results_view.h"
+#include "tests/kestrum/support/computed_lines.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 #include "tests/support/system_keys.h"
 #include "tests/support/window_checks.h"
@@ -46,24 +47,6 @@ enum class Opening {
     RightClick, // a right click on the row in view; the item chosen with the mouse
     MenuKey,    // the Menu key; the item chosen with the arrow keys and Enter
     ShiftF10    // Shift+F10; likewise
-};
-
-// Many lines, none of them stored.
-class ComputedLines : public QAbstractListModel {
-public:
-    explicit ComputedLines(int rows) : rows_(rows) {}
-    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : rows_;
-    }
-    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override {
-        if (!index.isValid() || role != Qt::DisplayRole) {
-            return {};
-        }
-        return QStringLiteral(" %1= 3+ %2").arg(index.row()).arg(index.row() - 3);
-    }
-
-private:
-    int rows_;
 };
 
 // What the context menu showed: each item's text and whether it could be

@@ -11,7 +11,9 @@
 
 #include "kestrum/windows/kestrum_application.h"
 #include "kestrum/windows/results_view.h"
+#include "tests/kestrum/support/computed_lines.h"
 #include "tests/kestrum/support/kestrum_driver.h"
+#include "tests/support/folder_files.h"
 #include "tests/support/gui_waits.h"
 #include "tests/support/save_dialog_driver.h"
 
@@ -43,24 +45,6 @@ const QByteArray kOld("old results\n");
 const QStringList kLines{QStringLiteral(" 10= 3+ 7"), QStringLiteral(" 10= 5+ 5"),
                          QStringLiteral(" 8= 3+ 5"), QStringLiteral(" 95= 5* 19"),
                          QStringLiteral(" 95= 19* 5")};
-
-// Many lines, none of them stored.
-class ComputedLines : public QAbstractListModel {
-public:
-    explicit ComputedLines(int rows) : rows_(rows) {}
-    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : rows_;
-    }
-    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override {
-        if (!index.isValid() || role != Qt::DisplayRole) {
-            return {};
-        }
-        return QStringLiteral(" %1= 3+ %2").arg(index.row()).arg(index.row() - 3);
-    }
-
-private:
-    int rows_;
-};
 
 // Opens the list's context menu with the Menu key (the context menu event the
 // window system makes of it, which waits in the menu) and, once it shows,
@@ -96,21 +80,6 @@ void chooseSaveFromMenu(kestrum::ResultsView *view) {
     QWidget *window = view->window();
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), window->mapToGlobal(QPoint()));
     QApplication::sendEvent(window->windowHandle(), &event);
-}
-
-QStringList everyEntry(const QString &folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool putFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -205,20 +174,8 @@ void ResultsSavingTest::savesEveryLine() {
 }
 
 void ResultsSavingTest::failedSaveKeepsTheOldFile_data() {
-    QTest::addColumn<QString>("fault");
-    QTest::addColumn<int>("sizeLimit");
-    QTest::addColumn<bool>("existing");
-    QTest::addColumn<QString>("reason");
-    const QString tooLarge = QStringLiteral("文件超过了系统允许的大小，写不下。");
-    QTest::newRow("a folder that is a plain file")
-        << QStringLiteral("not a folder") << 0 << false
-        << QStringLiteral("无法在这个文件夹里建立文件，请换一个文件夹或文件名。");
-    QTest::newRow("size limit 0, new file")
-        << QStringLiteral("size limit") << 0 << false << tooLarge;
-    QTest::newRow("size limit 0, over an existing file")
-        << QStringLiteral("size limit") << 0 << true << tooLarge;
-    QTest::newRow("size limit of two lines, over an existing file")
-        << QStringLiteral("size limit") << 20 << true << tooLarge;
+    // Two lines: the file is cut off in the middle of the text.
+    addFailedSaveRows(20, QStringLiteral("two lines"));
 }
 
 void ResultsSavingTest::failedSaveKeepsTheOldFile() {

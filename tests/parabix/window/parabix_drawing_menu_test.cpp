@@ -387,22 +387,7 @@ void DrawingMenuTest::handoutPictureIsDrawnAtFourTimesTheResolution() {
 }
 
 void DrawingMenuTest::failedSaveSaysSoAndKeepsTheFile_data() {
-    QTest::addColumn<QString>("fault");
-    QTest::addColumn<int>("sizeLimit");
-    QTest::addColumn<bool>("existing");
-    QTest::addColumn<QString>("reason");
-    const QString tooLarge = QStringLiteral("文件超过了系统允许的大小，写不下。");
-    QTest::newRow("a folder that is a plain file")
-        << QStringLiteral("not a folder") << 0 << false
-        << QStringLiteral("无法在这个文件夹里建立文件，请换一个文件夹或文件名。");
-    QTest::newRow("size limit 0, new file")
-        << QStringLiteral("size limit") << 0 << false << tooLarge;
-    QTest::newRow("size limit 0, over an existing file")
-        << QStringLiteral("size limit") << 0 << true << tooLarge;
-    QTest::newRow("size limit below the PNG's size, new file")
-        << QStringLiteral("size limit") << 600 << false << tooLarge;
-    QTest::newRow("size limit below the PNG's size, over an existing file")
-        << QStringLiteral("size limit") << 600 << true << tooLarge;
+    addFailedSaveRows(600, QStringLiteral("the PNG's size"));
 }
 
 void DrawingMenuTest::failedSaveSaysSoAndKeepsTheFile() {
