@@ -11,6 +11,7 @@
 #include "kestrum/rules/is_prime.h"
 #include "kestrum/rules/listings.h"
 #include "tests/kestrum/rules/listing_comparison.h"
+#include "tests/kestrum/rules/listing_lines.h"
 #include "tests/kestrum/rules/literal_oracle.h"
 
 #include <cmath>

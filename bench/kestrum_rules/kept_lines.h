@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "kestrum/rules/listings.h"
+#include "tests/kestrum/rules/listing_lines.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "bench/kestrum_rules/kept_lines.h"
 #include "bench/kestrum_rules/products_floor.h"
+#include "kestrum/rules/listings.h"
 
-// The listings as the program runs them, up to the input limit.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <span>
+
+// The listings as the program runs them, up to the input limit: the primes of
+// the lines, which the results list keeps.
 
 namespace {
-
-template <typename Keeper> void BM_ListSums(benchmark::State &state) {
-    runKeepingLines<Keeper>(state, ListSums);
-}
-
-template <typename Keeper> void BM_ListProducts(benchmark::State &state) {
-    runKeepingLines<Keeper>(state, ListProducts);
-}
 
 // The primes alone, as the results list takes them: no line is formatted.
 void BM_ListSumPrimes(benchmark::State &state) {
@@ -43,28 +41,7 @@ void BM_PlainFactorsAndLargestPrime(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK_TEMPLATE(BM_ListSums, LineText)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(200000)
-    ->Arg(1000000)
-    ->Arg(16777216)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_ListSums, LineVector)
-    ->Arg(200000)
-    ->Arg(1000000)
-    ->Arg(16777216)
-    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListSumPrimes)->Arg(1000000)->Arg(16777216)->Unit(benchmark::kMillisecond);
-// 2^24 - 1 is the largest odd input: every prime up to its half is tried.
-BENCHMARK_TEMPLATE(BM_ListProducts, LineText)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(200000)
-    ->Arg(1000000)
-    ->Arg(16777215)
-    ->Unit(benchmark::kMicrosecond);
-
 BENCHMARK_MAIN();
 BENCHMARK(BM_PlainFactorsAndLargestPrime)
     ->Arg(10000)

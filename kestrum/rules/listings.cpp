@@ -4,7 +4,6 @@
 #include "kestrum/rules/listings.h"
 
 #include "kestrum/rules/odd_prime_sieve.h"
-#include "kestrum/rules/result_line.h"
 #include "kestrum/rules/whole_number.h"
 
 #include <cmath>
@@ -185,30 +184,4 @@ void listPrimes(Listing listing, float n, float &candidate, float &partner, cons
     } else {
         listProductPrimes(n, candidate, partner, sink);
     }
-}
-
-namespace {
-
-// Hands the line of each prime of the runs to `sink`, with `candidate` and
-// `partner` holding its p and k while it is handed over.
-void listLines(Listing listing, float n, float &candidate, float &partner, const LineSink &sink) {
-    ResultLine line(listing, n);
-    listPrimes(listing, n, candidate, partner, [&](std::span<const std::uint32_t> primes) {
-        for (const std::uint32_t prime : primes) {
-            const auto p = static_cast<float>(prime);
-            candidate = p;
-            partner = secondTerm(listing, n, p);
-            sink(line.forPrime(p));
-        }
-    });
-}
-
-} // namespace
-
-void ListSums(float n, float &candidate, float &partner, const LineSink &sink) {
-    listLines(Listing::Sums, n, candidate, partner, sink);
-}
-
-void ListProducts(float n, float &candidate, float &partner, const LineSink &sink) {
-    listLines(Listing::Products, n, candidate, partner, sink);
 }

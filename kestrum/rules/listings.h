@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <string>
 
 // The largest input the listings accept: above 2^24 float cannot hold every
 // whole value, so the loops would print rounded numbers or never end.
@@ -14,9 +13,6 @@ inline constexpr float kInputLimit = 16777216.0F;
 
 // The two listings, named by the sign between the terms of their lines.
 enum class Listing : char { Sums = '+', Products = '*' };
-
-// Receives each result line the moment it is produced.
-using LineSink = std::function<void(const std::string &line)>;
 
 // Receives the prime terms p of result lines as they are produced, a run of
 // them at a time, in increasing order (the run is valid during the call); the
@@ -44,20 +40,10 @@ float secondTerm(Listing listing, float n, float p);
 // can make them loop without end or fail. Every p handed over is an odd prime
 // from 3 to 2^23, which float holds exactly.
 
-// Every odd prime p with 3 <= p <= n / 2, in increasing order, as the line
-// "n=p+k" with k = n - p. `candidate` is the loop value and `partner` the last
-// k computed; after the call they hold the listing's last values.
-void ListSums(float n, float &candidate, float &partner, const LineSink &sink);
-
-// Every odd prime p with 3 <= p <= (n rounded) / 2 for which k = n / p is whole,
-// in increasing order, as the line "n=p*k". `candidate` is the loop value and
-// `partner` the quotient k, computed for every prime tried. The bound is the
-// rounded n halved and truncated towards zero (-7 gives -3); n below -2^31,
-// which cannot be rounded, lists nothing as well.
-void ListProducts(float n, float &candidate, float &partner, const LineSink &sink);
-
-// The same listings handing over the prime term of each line instead of its
-// text: what the results list keeps of a line. While a run of primes is handed
+// The sum listing (every odd prime p <= n / 2, k = n - p) and the product
+// listing (every odd prime p <= (n rounded) / 2, halved with truncation, that
+// divides n: k = n / p whole), handing over the prime term of each line: what
+// the results list keeps of a line. While a run of primes is handed
 // over, `candidate` and `partner` hold the p and k of its last line.
 void listSumPrimes(float n, float &candidate, float &partner, const PrimeSink &sink);
 void listProductPrimes(float n, float &candidate, float &partner, const PrimeSink &sink);

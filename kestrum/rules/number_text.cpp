@@ -41,8 +41,3 @@ char *writeNumberText(char *first, float value) {
     std::replace(digits, last, 'e', 'E');
     return last;
 }
-
-std::string NumberText(float value) {
-    char text[kNumberTextCapacity];
-    return std::string(text, writeNumberText(text, value));
-}

@@ -7,7 +7,6 @@
 #include "kestrum/rules/number_text.h"
 
 #include <cstddef>
-#include <string>
 
 // The result line of the prime p in a listing of n: "n=p+k" or "n=p*k", every
 // number in NumberText form and k = secondTerm(listing, n, p). A line is made
@@ -22,19 +21,3 @@ inline constexpr std::size_t kResultLineCapacity = 3 * kNumberTextCapacity + 2;
 char *writeResultHead(char *first, float n);
 char *writeResultTerms(char *first, Listing listing, float n, float p);
 char *writeResultLine(char *first, Listing listing, float n, float p);
-
-// Builds the lines of one listing in one string: the head is written once and
-// only the terms are rewritten for each line, in place in the string handed out.
-class ResultLine {
-public:
-    ResultLine(Listing listing, float n);
-
-    // The line of the prime p; valid until the next call.
-    const std::string &forPrime(float p);
-
-private:
-    std::string line_;
-    std::size_t termsStart_;
-    Listing listing_;
-    float n_;
-};

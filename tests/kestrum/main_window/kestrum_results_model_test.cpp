@@ -9,6 +9,7 @@
 
 #include "kestrum/rules/listings.h"
 #include "kestrum/windows/results_model.h"
+#include "tests/kestrum/rules/listing_lines.h"
 #include "tests/support/exact_float.h"
 
 #include <QSignalSpy>

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
 #include "kestrum/rules/number_text.h"
+#include "tests/kestrum/rules/listing_lines.h"
 
 #include <QTest>
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kestrum/rules/listings.h"
+#include "tests/kestrum/rules/listing_lines.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,6 +4,7 @@
 #include "tests/kestrum/support/result_line_check.h"
 
 #include "kestrum/rules/listings.h"
+#include "tests/kestrum/rules/listing_lines.h"
 
 #include <QRegularExpression>
 
