@@ -199,7 +199,11 @@ run_program() {
     else
         fail "$label: no window \"$title\" within ${deadline} s"
     fi
+    # -k only asks the prefix's wine server to end; -w waits until it has, so
+    # that the next program starts a server of its own instead of meeting the
+    # one that is ending.
     wineserver -k || true
+    wineserver -w
     wait "$pid" 2>/dev/null || true
     if grep -E 'err:module|not found|could not load' "$log" >&2; then
         fail "$label: Wine could not load everything (see $log)"
