@@ -5,6 +5,7 @@
 #include "common/startup/enter_clicks_focused_button.h"
 #include "common/startup/keyboard_menus.h"
 #include "common/startup/no_maximise_on_fixed_windows.h"
+#include "common/startup/whole_frame_lines_style.h"
 #include "packaging/icon/app_icon.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QLibraryInfo>
 #include <QString>
 #include <QStringList>
+#include <QStyleFactory>
 #include <QTranslator>
 
 namespace {
@@ -109,8 +111,10 @@ void setUpApplication(QApplication &app, const QString &programName) {
     // Fusion on Windows too, so that the controls are as on Linux: the forms'
     // sizes leave no room for the Windows style's item padding and thicker
     // frames (the results list would show less than its one row). The menu
-    // bar's active title shows while the keyboard is in it.
-    QApplication::setStyle(new KeyboardMenuBarStyle(QStringLiteral("Fusion")));
+    // bar's active title shows while the keyboard is in it, and the frame
+    // lines stay whole at fractional scales.
+    QApplication::setStyle(new KeyboardMenuBarStyle(
+        new WholeFrameLinesStyle(QStyleFactory::create(QStringLiteral("Fusion")))));
     QApplication::setApplicationName(programName);
     QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     QApplication::setDesktopFileName(QString::fromLatin1(kDesktopIdPrefix) + programName.toLower());
