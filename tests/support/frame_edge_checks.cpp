@@ -53,7 +53,9 @@ QImage windowOnScreenShowing(QWidget *control) {
         const QWidget *view = area->viewport();
         const QRect place(control->mapTo(view, QPoint(0, 0)), control->size());
         if (!view->rect().contains(place)) {
-            area->ensureWidgetVisible(control, 0, 0);
+            // With room for the view's offset, which moves by whole device
+            // pixels only.
+            area->ensureWidgetVisible(control, 4, 4);
             QCoreApplication::processEvents();
         }
     }
@@ -73,7 +75,14 @@ QString frameEdgeProblem(const QImage &shown, const QWidget *control, FrameEdge 
     const int right = firstDevicePixel(place.right() + 1, ratio) - 1;
     const int bottom = firstDevicePixel(place.bottom() + 1, ratio) - 1;
     if (left < 0 || top < 0 || right >= shown.width() || bottom >= shown.height()) {
-        return QStringLiteral("the control is not whole on the screen");
+        return QStringLiteral("the control (device pixels %1, %2 to %3, %4) is not whole on the "
+                              "screen's %5 x %6 of the window")
+            .arg(left)
+            .arg(top)
+            .arg(right)
+            .arg(bottom)
+            .arg(shown.width())
+            .arg(shown.height());
     }
     const int band = static_cast<int>(std::ceil(ratio));
     const bool across = edge == FrameEdge::Top || edge == FrameEdge::Bottom;
