@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QString>
 #include <QStringList>
@@ -91,7 +92,39 @@ void chooseFreeTypeFontEngine() {
 Q_CONSTRUCTOR_FUNCTION(chooseFreeTypeFontEngine)
 #endif
 
+#ifdef Q_OS_WIN
+// The face a Chinese Windows draws its interface in, or where it is missing
+// (an older or another Windows, or Wine, whose prefix gives that name to the
+// face that stands in for it) the sans faces that the forms' 黑体 stands for.
+QString chineseInterfaceFace() {
+    QStringList faces{QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei")};
+    faces << fontStandIns(QStringLiteral("黑体"));
+    for (const QString &face : std::as_const(faces)) {
+        if (QFontDatabase::hasFamily(face)) {
+            return face;
+        }
+    }
+    return {};
+}
+#endif
+
 } // namespace
+
+void useChineseInterfaceFace() {
+#ifdef Q_OS_WIN
+    const QString chinese = chineseInterfaceFace();
+    if (chinese.isEmpty()) {
+        return;
+    }
+    // The platform's face first, as resolved, for the Latin letters and
+    // digits (Tahoma under Wine, Segoe UI on a Windows in another language;
+    // a Chinese Windows has Microsoft YaHei UI already).
+    QFont font = QApplication::font();
+    const QString latin = QFontInfo(font).family();
+    font.setFamilies(latin == chinese ? QStringList{chinese} : QStringList{latin, chinese});
+    QApplication::setFont(font);
+#endif
+}
 
 void installFontSubstitutes() {
     // Where none of the named faces is installed, any face for Simplified
