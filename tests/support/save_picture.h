@@ -14,8 +14,8 @@
 // device pixels a pixel), and checks that the file holds it whole.
 inline void savePicture(QWidget *window, const QString &name) {
     const qreal ratio = window->devicePixelRatio();
-    const QString suffix = ratio == 1.0 ? QString()
-                                        : QStringLiteral("_%1_percent").arg(qRound(ratio * 100));
+    const QString suffix =
+        ratio == 1.0 ? QString() : QStringLiteral("_%1_percent").arg(qRound(ratio * 100));
     const QString path = saveScreenshot(window, name + suffix);
     const QImage saved(path);
     QVERIFY2(!saved.isNull(), qPrintable(path));
