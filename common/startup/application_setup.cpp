@@ -5,15 +5,18 @@
 #include "common/startup/enter_clicks_focused_button.h"
 #include "common/startup/keyboard_menus.h"
 #include "common/startup/no_maximise_on_fixed_windows.h"
+#include "common/startup/whole_frame_lines_style.h"
 #include "packaging/icon/app_icon.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QString>
 #include <QStringList>
+#include <QStyleFactory>
 #include <QTranslator>
 
 namespace {
@@ -89,7 +92,39 @@ void chooseFreeTypeFontEngine() {
 Q_CONSTRUCTOR_FUNCTION(chooseFreeTypeFontEngine)
 #endif
 
+#ifdef Q_OS_WIN
+// The face a Chinese Windows draws its interface in, or where it is missing
+// (an older or another Windows, or Wine, whose prefix gives that name to the
+// face that stands in for it) the sans faces that the forms' 黑体 stands for.
+QString chineseInterfaceFace() {
+    QStringList faces{QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei")};
+    faces << fontStandIns(QStringLiteral("黑体"));
+    for (const QString &face : std::as_const(faces)) {
+        if (QFontDatabase::hasFamily(face)) {
+            return face;
+        }
+    }
+    return {};
+}
+#endif
+
 } // namespace
+
+void useChineseInterfaceFace() {
+#ifdef Q_OS_WIN
+    const QString chinese = chineseInterfaceFace();
+    if (chinese.isEmpty()) {
+        return;
+    }
+    // The platform's face first, as resolved, for the Latin letters and
+    // digits (Tahoma under Wine, Segoe UI on a Windows in another language;
+    // a Chinese Windows has Microsoft YaHei UI already).
+    QFont font = QApplication::font();
+    const QString latin = QFontInfo(font).family();
+    font.setFamilies(latin == chinese ? QStringList{chinese} : QStringList{latin, chinese});
+    QApplication::setFont(font);
+#endif
+}
 
 void installFontSubstitutes() {
     // Where none of the named faces is installed, any face for Simplified
@@ -109,8 +144,10 @@ void setUpApplication(QApplication &app, const QString &programName) {
     // Fusion on Windows too, so that the controls are as on Linux: the forms'
     // sizes leave no room for the Windows style's item padding and thicker
     // frames (the results list would show less than its one row). The menu
-    // bar's active title shows while the keyboard is in it.
-    QApplication::setStyle(new KeyboardMenuBarStyle(QStringLiteral("Fusion")));
+    // bar's active title shows while the keyboard is in it, and the frame
+    // lines stay whole at fractional scales.
+    QApplication::setStyle(new KeyboardMenuBarStyle(
+        new WholeFrameLinesStyle(QStyleFactory::create(QStringLiteral("Fusion")))));
     QApplication::setApplicationName(programName);
     QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     QApplication::setDesktopFileName(QString::fromLatin1(kDesktopIdPrefix) + programName.toLower());

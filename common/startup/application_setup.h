@@ -25,3 +25,11 @@ void setUpApplication(QApplication &app, const QString &programName);
 // a Chinese Windows, Debian's, what any Windows has, and for the Chinese ones
 // last any face for Simplified Chinese installed.
 void installFontSubstitutes();
+
+// On Windows, makes the application's default font draw Chinese in the face
+// a Chinese Windows draws its interface in (Microsoft YaHei UI, or what stands
+// in for it), keeping the platform's face and size for Latin letters and
+// digits: left to itself, Qt there draws Chinese in whichever face it finds
+// first for Han characters (under Wine a brush face, 楷体, or a Song face).
+// Elsewhere it does nothing: fontconfig gives Qt a sans face for Chinese.
+void useChineseInterfaceFace();

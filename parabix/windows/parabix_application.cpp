@@ -12,6 +12,9 @@ namespace parabix {
 
 void setUpParabixApplication(QApplication &app) {
     setUpApplication(app, QStringLiteral("Parabix"));
+    // The window names no face: its labels and buttons in the platform's
+    // Chinese interface face.
+    useChineseInterfaceFace();
     // Screen readers see the drawing as a chart.
     installPlotSurfaceAccessibility();
 }

@@ -9,10 +9,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,6 +37,8 @@ private slots:
     void instructionWrapsOntoTwoLines();
     void entryBoxIsDrawnOverItsLabel();
     void setsNoFontOrColour();
+    void chineseInTheInterfaceFace_data();
+    void chineseInTheInterfaceFace();
     void tabWalksTheKeyboardOrderBothWays();
     void controlsHaveAccessibleNames_data();
     void controlsHaveAccessibleNames();
@@ -185,6 +190,43 @@ void LayoutTest::setsNoFontOrColour() {
         QVERIFY2(!widget->testAttribute(Qt::WA_SetPalette), qPrintable(widget->objectName()));
         QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(widget->objectName()));
     }
+}
+
+void LayoutTest::chineseInTheInterfaceFace_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Label4") << QStringLiteral("Label4");
+    QTest::newRow("Command1") << QStringLiteral("Command1");
+    QTest::newRow("Command2") << QStringLiteral("Command2");
+}
+
+void LayoutTest::chineseInTheInterfaceFace() {
+    QFETCH(QString, control);
+    const ParabixDriver window;
+    const QWidget *widget = window.control(qPrintable(control));
+    QVERIFY(widget != nullptr);
+    // The faces that the control's text is laid out in, as its label or
+    // button draws it.
+    QTextLayout layout(widget->property("text").toString(), widget->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        faces << run.rawFont().familyName();
+    }
+#ifdef Q_OS_WIN
+    // The face of a Chinese Windows' interface, or under Wine the name its
+    // prefix gives to the sans face that stands in for it (Qt chose a Song
+    // face there, or a brush face, 楷体).
+    const QStringList expected{QStringLiteral("Microsoft YaHei UI"),
+                               QStringLiteral("Microsoft YaHei")};
+#else
+    // A sans face for Simplified Chinese, as fontconfig gives it on Debian.
+    const QStringList expected{QStringLiteral("WenQuanYi Zen Hei"),
+                               QStringLiteral("Noto Sans CJK SC")};
+#endif
+    QCOMPARE(faces.size(), 1);
+    QVERIFY2(expected.contains(faces.constFirst()), qPrintable(faces.constFirst()));
 }
 
 void LayoutTest::tabWalksTheKeyboardOrderBothWays() {
