@@ -43,6 +43,9 @@ constexpr int kCurrentRow = 2;
 // What the clipboard holds before a copy.
 const QString kBefore = QStringLiteral("剪贴板原有的文字");
 
+// The most lines "全部复制" copies, as the README gives the figure to users.
+const QString kMostCopiedAsWritten = QStringLiteral("2,000,000");
+
 // How the user gets to the context menu.
 enum class Opening {
     CtrlC,      // no menu: Ctrl+C
@@ -321,9 +324,6 @@ void ResultsCopyTest::fractionalListingIsCopiedWhole() {
     QCOMPARE(copied.last(), QStringLiteral(" 1000.5= 499+ 501.5"));
     QCOMPARE(copied, window.results());
 }
-
-// The most lines "全部复制" copies, as the README gives the figure to users.
-const QString kMostCopiedAsWritten = QStringLiteral("2,000,000");
 
 void ResultsCopyTest::copyLimit_data() {
     QTest::addColumn<int>("count");
