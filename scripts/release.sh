@@ -27,14 +27,9 @@
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-jobs=$(nproc)
-while [ $# -gt 0 ]; do
-    case "$1" in
-    -j) jobs=$2; shift 2 ;;
-    -j*) jobs=${1#-j}; shift ;;
-    *) echo "usage: $0 [-j jobs]" >&2; exit 2 ;;
-    esac
-done
+# shellcheck source=scripts/jobs-option.sh
+. "$repo/scripts/jobs-option.sh"
+read_jobs_option "$@"
 say() { echo "release: $*" >&2; }
 die() { echo "release: error: $*" >&2; exit 1; }
 need() { command -v "$1" >/dev/null || die "$1 is missing (Debian package $2)"; }

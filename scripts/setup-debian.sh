@@ -7,7 +7,14 @@
 #   scripts/setup-debian.sh test   also run the tests
 #   scripts/setup-debian.sh windows  build Windows and run it under Wine
 #                                    (scripts/build-windows.sh)
+# With --check first (scripts/setup-debian.sh --check windows) it installs
+# nothing: it names what is missing on standard error and exits with 1.
 set -euo pipefail
+check=false
+if [ "${1:-}" = --check ]; then
+    check=true
+    shift
+fi
 purpose=${1:-run}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -26,6 +33,10 @@ for package in "${wanted[@]}"; do
     [ "$status" = "install ok installed" ] || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+if $check; then
+    echo "Debian packages missing (apt-get install them): ${missing[*]}" >&2
+    exit 1
+fi
 
 echo "Installing: ${missing[*]}"
 sudo=()

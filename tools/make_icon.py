@@ -20,11 +20,13 @@ times is written as PNG for the 64x64 and 128x128 theme folders.
 
 Run it by hand after changing the drawing; the build uses the files it wrote:
     python3 tools/make_icon.py
-Standard library only.
+The icon file is packed by icotool (Debian package icoutils).
 """
 
 import os
 import struct
+import subprocess
+import tempfile
 import zlib
 
 # The icon files live where the build takes them from.
@@ -37,7 +39,6 @@ VGA16 = [
     (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
     (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
 ]
-MONO = [(0, 0, 0), (255, 255, 255)]
 
 BLACK, DARK_RED, NAVY, SILVER, GREY, RED, WHITE = 0, 1, 4, 7, 8, 9, 15
 
@@ -143,88 +144,6 @@ def enlarged(canvas, factor):
     return big
 
 
-def as_indices(canvas, palette_size):
-    """Rows of palette indices (transparent pixels become 0) and the mask."""
-    white = palette_size - 1
-    rows, mask = [], []
-    for row in canvas.pixels:
-        rows.append([0 if p is None else (white if p == WHITE else p) for p in row])
-        mask.append([1 if p is None else 0 for p in row])
-    return rows, mask
-
-
-def pack_rows(rows, bits):
-    """Bottom-up rows of `bits`-per-pixel values, each padded to 4 bytes."""
-    data = bytearray()
-    for row in reversed(rows):
-        line = bytearray()
-        acc, filled = 0, 0
-        for value in row:
-            acc = (acc << bits) | value
-            filled += bits
-            if filled == 8:
-                line.append(acc)
-                acc, filled = 0, 0
-        if filled:
-            line.append(acc << (8 - filled))
-        while len(line) % 4:
-            line.append(0)
-        data += line
-    return bytes(data)
-
-
-def dib(canvas, palette):
-    bits = 1 if len(palette) == 2 else 4
-    rows, mask = as_indices(canvas, len(palette))
-    xor = pack_rows(rows, bits)
-    and_mask = pack_rows(mask, 1)
-    size = canvas.size
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, bits, 0,
-                         len(xor) + len(and_mask), 0, 0, len(palette), 0)
-    colours = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette)
-    return header + colours + xor + and_mask
-
-
-def true_colour_dib(canvas):
-    """A 32-bit BGRA bitmap with its AND mask."""
-    rows = []
-    for row in reversed(canvas.pixels):
-        rows.append(b"".join(bytes((0, 0, 0, 0)) if p is None
-                             else bytes(tuple(reversed(VGA16[p])) + (255,)) for p in row))
-    xor = b"".join(rows)
-    _, mask = as_indices(canvas, 16)
-    and_mask = pack_rows(mask, 1)
-    size = canvas.size
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0,
-                         len(xor) + len(and_mask), 0, 0, 0, 0)
-    return header + xor + and_mask
-
-
-def ico(images):
-    """images: list of (canvas, palette, form), form "palette", "rgba" or "png"."""
-    out = bytearray(struct.pack("<HHH", 0, 1, len(images)))
-    blobs, depths = [], []
-    for canvas, palette, form in images:
-        if form == "png":
-            blobs.append(png(canvas))
-            depths.append((0, 32))
-        elif form == "rgba":
-            blobs.append(true_colour_dib(canvas))
-            depths.append((0, 32))
-        else:
-            blobs.append(dib(canvas, palette))
-            depths.append((len(palette), 1 if len(palette) == 2 else 4))
-    offset = 6 + 16 * len(images)
-    for (canvas, _, _), blob, (colours, bits) in zip(images, blobs, depths):
-        stored = canvas.size % 256  # 0 stands for 256
-        out += struct.pack("<BBBBHHII", stored, stored, colours, 0,
-                           1, bits, len(blob), offset)
-        offset += len(blob)
-    for blob in blobs:
-        out += blob
-    return bytes(out)
-
-
 def png(canvas):
     raw = bytearray()
     for row in canvas.pixels:
@@ -246,12 +165,24 @@ def write(name, data):
         f.write(data)
 
 
+def write_ico(name, images):
+    """images: list of (canvas, bits); bits 1 or 4 for a palette bitmap with
+    an AND mask, 32 for a bitmap with alpha, "png" for an entry stored as PNG.
+    Packed by icotool (Debian package icoutils), each image given as PNG."""
+    with tempfile.TemporaryDirectory() as work:
+        args = ["icotool", "--create", "--output", os.path.join(ICON_DIR, name)]
+        for number, (canvas, bits) in enumerate(images):
+            path = os.path.join(work, "%d.png" % number)
+            with open(path, "wb") as f:
+                f.write(png(canvas))
+            args += ["--raw=" + path] if bits == "png" else ["--bit-depth=%d" % bits, path]
+        subprocess.run(args, check=True)
+
+
 def main():
     mono32, colour32, colour16 = window_32(True), window_32(False), window_16()
-    write("app-icon.ico", ico([(mono32, MONO, "palette"), (colour32, VGA16, "palette"),
-                               (colour16, VGA16, "palette"),
-                               (enlarged(colour16, 3), None, "rgba"),
-                               (enlarged(colour32, 8), None, "png")]))
+    write_ico("app-icon.ico", [(mono32, 1), (colour32, 4), (colour16, 4),
+                               (enlarged(colour16, 3), 32), (enlarged(colour32, 8), "png")])
     write("app-icon-32.png", png(colour32))
     write("app-icon-16.png", png(colour16))
     write("app-icon-64.png", png(enlarged(colour32, 2)))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
+#include "bench/kestrum_rules/listing_inputs.h"
 #include "bench/kestrum_rules/products_floor.h"
 #include "kestrum/rules/listings.h"
 
@@ -43,10 +44,4 @@ void BM_PlainFactorsAndLargestPrime(benchmark::State &state) {
 
 BENCHMARK(BM_ListSumPrimes)->Arg(1000000)->Arg(16777216)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
-BENCHMARK(BM_PlainFactorsAndLargestPrime)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(200000)
-    ->Arg(1000000)
-    ->Arg(16777215)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainFactorsAndLargestPrime)->Apply(productsInputs)->Unit(benchmark::kMicrosecond);

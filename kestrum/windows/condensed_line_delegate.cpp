@@ -42,7 +42,6 @@ void CondensedLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
 
     // The row as the style draws it without its text, then the text in the
     // pen and at the height the style gives it, squeezed into the area.
-    const QString text = item.text;
     item.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
     QPalette::ColorGroup group =

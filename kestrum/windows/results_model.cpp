@@ -102,8 +102,8 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const {
     }
 }
 
-// The line first, for lines too long for the width of the list; then where
-// it stands ("第 3 行，共 5 行"); for a sum, whether both terms are prime.
+// The line first, as the list holds it; then where it stands ("第 3 行，共
+// 5 行"); for a sum, whether both terms are prime.
 QString ResultsModel::toolTip(std::size_t row) const {
     const auto run = runOf(row);
     const auto p = static_cast<float>(primes_[row]);

@@ -160,8 +160,14 @@ public:
         const auto *row = dynamic_cast<const AccessibleResultsRow *>(child);
         return row != nullptr && row->view() == view() && row->isValid() ? row->index().row() : -1;
     }
+    // The line drawn at the point: none outside the viewport, where the view
+    // would name the lines scrolled out of sight above or below it.
     [[nodiscard]] QAccessibleInterface *childAt(int x, int y) const override {
-        const QModelIndex index = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
+        const QPoint point = view()->viewport()->mapFromGlobal(QPoint(x, y));
+        if (!view()->viewport()->rect().contains(point)) {
+            return nullptr;
+        }
+        const QModelIndex index = view()->indexAt(point);
         return index.isValid() ? child(index.row()) : nullptr;
     }
     [[nodiscard]] QAccessibleInterface *focusChild() const override {

@@ -42,13 +42,7 @@ die() { echo "build-qt-mingw: error: $*" >&2; exit 1; }
 # What is missing from Debian's packages is installed; a package that is still
 # missing afterwards stops the build by name.
 "$repo/scripts/setup-debian.sh" windows >&2 || say "installing packages failed; checking what is there"
-missing=()
-while read -r when package; do
-    [ "$when" = windows ] || continue
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [ "$status" = "install ok installed" ] || missing+=("$package")
-done < <(grep -v '^#' "$repo/scripts/debian-packages.txt")
-[ ${#missing[@]} -eq 0 ] || die "Debian packages missing (apt-get install them): ${missing[*]}"
+"$repo/scripts/setup-debian.sh" --check windows || die "the Debian packages above are missing"
 
 triplet=x86_64-w64-mingw32
 cxx=$triplet-g++-posix

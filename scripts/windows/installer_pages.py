@@ -26,7 +26,7 @@ one way), and not a hollow rectangle. A box is such a hollow rectangle of a
 glyph's size, a missing glyph as Wine draws it; a page shows boxes when two or
 more of them stand in one line.
 
-Needs xdotool and xwd (window_pixels.py); standard library only.
+Needs xdotool, xwd and ImageMagick (window_pixels.py); standard library otherwise.
 """
 
 import os

@@ -12,58 +12,38 @@
         rectangle's most common colour (its background), and the most such
         pixels in any one row and in any one column
 
-The window is read with xwd (Debian package x11-apps); standard library only.
+The window is read with xwd (Debian package x11-apps) and ImageMagick's
+convert (Debian package imagemagick).
 """
 
 import collections
-import struct
+import re
 import subprocess
 import sys
-import zlib
+
+
+def xwd(window):
+    """The window's picture as xwd writes it."""
+    args = ["xwd", "-silent"] + (["-root"] if window == "root" else ["-id", window])
+    return subprocess.run(args, check=True, stdout=subprocess.PIPE).stdout
 
 
 def capture(window):
-    args = ["xwd", "-silent"] + (["-root"] if window == "root" else ["-id", window])
-    data = subprocess.run(args, check=True, stdout=subprocess.PIPE).stdout
-    header = struct.unpack_from(">25I", data)
-    header_size, _, pixmap_format, _, width, height = header[:6]
-    byte_order, bits_per_pixel, bytes_per_line = header[7], header[11], header[12]
-    masks = header[14:17]
-    ncolors = header[19]
-    if pixmap_format != 2 or bits_per_pixel not in (24, 32):
-        raise SystemExit("window_pixels: unsupported xwd image (format %d, %d bpp)"
-                         % (pixmap_format, bits_per_pixel))
-    start = header_size + 12 * ncolors
-    step = bits_per_pixel // 8
-    order = "<" if byte_order == 0 else ">"
-    shifts = [(m & -m).bit_length() - 1 for m in masks]
-    rows = []
-    for y in range(height):
-        line = data[start + y * bytes_per_line:start + y * bytes_per_line + width * step]
-        row = []
-        for x in range(width):
-            chunk = line[x * step:x * step + step]
-            value = int.from_bytes(chunk, "little" if order == "<" else "big")
-            row.append(tuple((value & m) >> s for m, s in zip(masks, shifts)))
-        rows.append(row)
-    return rows
+    """The window's pixels: rows of (red, green, blue), read by ImageMagick
+    from xwd's picture as a binary PPM."""
+    ppm = subprocess.run(["convert", "xwd:-", "-strip", "-depth", "8", "ppm:-"],
+                         input=xwd(window), check=True, stdout=subprocess.PIPE).stdout
+    # "P6", the width, the height and the largest value, each after blanks,
+    # then one blank and the pixels.
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+\d+\s", ppm)
+    width, height = int(header[1]), int(header[2])
+    pixels = ppm[header.end():]
+    return [[tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
+            for y in range(height)]
 
 
-def write_png(rows, path):
-    raw = bytearray()
-    for row in rows:
-        raw.append(0)
-        for pixel in row:
-            raw += bytes(pixel)
-
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body
-                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 2, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-                + chunk(b"IDAT", zlib.compress(bytes(raw), 6)) + chunk(b"IEND", b""))
+def write_png(window, path):
+    subprocess.run(["convert", "xwd:-", "png:" + path], input=xwd(window), check=True)
 
 
 def ink(rows, left, top, right, bottom):
@@ -80,7 +60,7 @@ def ink(rows, left, top, right, bottom):
 
 def main():
     if len(sys.argv) == 4 and sys.argv[1] == "png":
-        write_png(capture(sys.argv[2]), sys.argv[3])
+        write_png(sys.argv[2], sys.argv[3])
     elif len(sys.argv) == 7 and sys.argv[1] == "ink":
         left, top, right, bottom = (int(v) for v in sys.argv[3:])
         pixels, longest_row, longest_column = ink(capture(sys.argv[2]), left, top, right, bottom)

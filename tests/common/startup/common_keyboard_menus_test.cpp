@@ -60,6 +60,20 @@ Qt::WindowFlags shownFlags(const QWidget *window) {
     return window->windowHandle() != nullptr ? window->windowHandle()->flags() : Qt::WindowFlags();
 }
 
+// Kestrum's menu bar, with the keyboard in the entry box below it; nullptr,
+// the test failed, where the bar or the box is missing or the focus does not
+// come.
+QMenuBar *menuBarFromEntryBox(KestrumDriver &window) {
+    auto *bar = window.form1()->findChild<QMenuBar *>();
+    auto *entry = window.form1()->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    if (bar == nullptr || entry == nullptr) {
+        QTest::qFail("Kestrum's menu bar or entry box is missing", __FILE__, __LINE__);
+        return nullptr;
+    }
+    entry->setFocus(Qt::TabFocusReason);
+    return waitForFocus(entry) ? bar : nullptr;
+}
+
 } // namespace
 
 class KeyboardMenusTest : public QObject {
@@ -120,12 +134,9 @@ void KeyboardMenusTest::shiftF10OpensTheEntryBoxMenu() {
 
 void KeyboardMenusTest::f10OpensTheFirstMenu() {
     KestrumDriver window;
-    auto *bar = window.form1()->findChild<QMenuBar *>();
+    QMenuBar *bar = menuBarFromEntryBox(window);
     QVERIFY(bar != nullptr);
-    auto *entry = window.form1()->findChild<QLineEdit *>(QStringLiteral("Text1"));
-    entry->setFocus(Qt::TabFocusReason);
-    VERIFY_WAITED(waitForFocus(entry));
-    QTest::keyClick(entry, Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     VERIFY_WAITED(waitUntil([] { return shownPopup() != nullptr; },
                             QStringLiteral("the first menu after F10")));
     QCOMPARE(shownPopup(), bar->actions().constFirst()->menu());
@@ -136,13 +147,10 @@ void KeyboardMenusTest::f10OpensTheFirstMenu() {
 
 void KeyboardMenusTest::menuTitleHighlightedAfterAlt() {
     KestrumDriver window;
-    auto *bar = window.form1()->findChild<QMenuBar *>();
+    QMenuBar *bar = menuBarFromEntryBox(window);
     QVERIFY(bar != nullptr);
-    auto *entry = window.form1()->findChild<QLineEdit *>(QStringLiteral("Text1"));
-    entry->setFocus(Qt::TabFocusReason);
-    VERIFY_WAITED(waitForFocus(entry));
     QCOMPARE(highlightedPixels(bar), 0);
-    QTest::keyClick(entry, Qt::Key_Alt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
     VERIFY_WAITED(waitUntil([bar] { return bar->hasFocus(); },
                             QStringLiteral("the menu bar to take the keyboard after Alt")));
     QCOMPARE(bar->activeAction(), bar->actions().constFirst());

@@ -4,11 +4,13 @@
 // Enter, keypad Enter, Space and Esc pressed on the focused control of each
 // of Kestrum's windows: Enter and keypad Enter press a focused button as
 // Space does, start nothing anywhere else, and no button becomes a default.
+// Held down, each clicks once.
 
 #include "kestrum/windows/kestrum_application.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -27,7 +29,36 @@ enum class Outcome {
 struct Key {
     Qt::Key key{};
     Qt::KeyboardModifiers modifiers;
+    // Held down: the window system repeats the press until the key is let go.
+    bool held = false;
 };
+
+// Presses the key and lets it go as a keyboard does; held, with the window
+// system's repeated presses (each with its release, as X11 and Windows both
+// send them) between.
+void press(QWidget *widget, const Key &key) {
+    if (!key.held) {
+        QTest::keyClick(widget, key.key, key.modifiers);
+        return;
+    }
+    const auto send = [&key](QWidget *to, QEvent::Type type, bool repeated) {
+        QKeyEvent event(type, key.key, key.modifiers, QString(), repeated);
+        QApplication::sendEvent(to, &event);
+    };
+    send(widget, QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        // A press may have moved the focus (返回 hides its window).
+        QWidget *focused = QApplication::focusWidget();
+        if (focused == nullptr) {
+            return;
+        }
+        send(focused, QEvent::KeyRelease, true);
+        send(focused, QEvent::KeyPress, true);
+    }
+    if (QWidget *focused = QApplication::focusWidget()) {
+        send(focused, QEvent::KeyRelease, false);
+    }
+}
 
 const QStringList kSumsOf10{QStringLiteral(" 10= 3+ 7"), QStringLiteral(" 10= 5+ 5")};
 const QStringList kProductsOf10{QStringLiteral(" 10= 5* 2")};
@@ -55,6 +86,9 @@ void EnterOnButtonsTest::keyOnFocusedControl_data() {
     const Key keypadEnter{Qt::Key_Enter, Qt::KeypadModifier};
     const Key space{Qt::Key_Space, Qt::NoModifier};
     const Key escape{Qt::Key_Escape, Qt::NoModifier};
+    const Key heldEnter{Qt::Key_Return, Qt::NoModifier, true};
+    const Key heldKeypadEnter{Qt::Key_Enter, Qt::KeypadModifier, true};
+    const Key heldSpace{Qt::Key_Space, Qt::NoModifier, true};
     const auto row = [](const char *name, const char *window, const char *control, Key key,
                         Outcome outcome) {
         QTest::newRow(name) << QString::fromLatin1(window) << QString::fromLatin1(control) << key
@@ -66,12 +100,18 @@ void EnterOnButtonsTest::keyOnFocusedControl_data() {
     row("验证1, keypad Enter", "Form1", "Command1", keypadEnter, Sums);
     row("验证1, Space", "Form1", "Command1", space, Sums);
     row("验证1, Esc", "Form1", "Command1", escape, Nothing);
+    // Held, a key clicks once.
+    row("验证1, held Enter", "Form1", "Command1", heldEnter, Sums);
+    row("验证1, held keypad Enter", "Form1", "Command1", heldKeypadEnter, Sums);
+    row("验证1, held Space", "Form1", "Command1", heldSpace, Sums);
     row("初始化, Enter", "Form1", "Command2", enter, Reset);
     row("初始化, keypad Enter", "Form1", "Command2", keypadEnter, Reset);
     row("初始化, Esc", "Form1", "Command2", escape, Nothing);
     row("验证2, Enter", "Form1", "Command3", enter, Products);
     row("验证2, keypad Enter", "Form1", "Command3", keypadEnter, Products);
     row("验证2, Space", "Form1", "Command3", space, Products);
+    row("验证2, held Enter", "Form1", "Command3", heldEnter, Products);
+    row("验证2, held keypad Enter", "Form1", "Command3", heldKeypadEnter, Products);
     row("entry box, Enter", "Form1", "Text1", enter, Nothing);
     row("entry box, keypad Enter", "Form1", "Text1", keypadEnter, Nothing);
     row("entry box, Esc", "Form1", "Text1", escape, Nothing);
@@ -81,6 +121,7 @@ void EnterOnButtonsTest::keyOnFocusedControl_data() {
     row("Help 返回, Enter", "Form3", "Command1", enter, Back);
     row("Help 返回, keypad Enter", "Form3", "Command1", keypadEnter, Back);
     row("Help 返回, Space", "Form3", "Command1", space, Back);
+    row("Help 返回, held Enter", "Form3", "Command1", heldEnter, Back);
     row("Help 返回, Esc", "Form3", "Command1", escape, Nothing);
     row("Help text box, Enter", "Form3", "Text1", enter, Nothing);
     row("About 返回, Enter", "Form2", "Command1", enter, Back);
@@ -110,9 +151,9 @@ void EnterOnButtonsTest::keyOnFocusedControl() {
     target->setFocus(Qt::TabFocusReason);
     VERIFY_WAITED(waitForFocus(target));
 
-    const MessageBoxSeen seen = runClosingMessageBox(
-        [&key] { QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers); },
-        QStringLiteral("a key press on %1").arg(control));
+    const MessageBoxSeen seen =
+        runClosingMessageBox([&key] { press(QApplication::focusWidget(), key); },
+                             QStringLiteral("a key press on %1").arg(control));
     QVERIFY2(!seen.shown, qPrintable(seen.text));
 
     switch (outcome) {

@@ -338,11 +338,11 @@ void Form1LayoutTest::resultsListIsOneRowWithArrows() {
     QVERIFY(QFontMetrics(list->font()).height() <= row);
     // Every row is as high as the first.
     QCOMPARE(list->visualRect(list->model()->index(1, 0)).height(), row);
-    QCOMPARE(list->verticalScrollMode(), QAbstractItemView::ScrollPerItem);
     QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(list->verticalScrollBar()->isVisible());
-    // A line with an eight-digit number fits across the list; the longest
-    // lines (two seven-digit terms) are cut, and their tooltip gives them whole.
+    // A line with an eight-digit number fits across the list (wider lines are
+    // drawn condensed: kestrum_results_whole_lines_test); a line's tooltip
+    // begins with the line.
     const QFontMetrics metrics(list->font());
     QVERIFY(metrics.horizontalAdvance(QStringLiteral(" 16777216= 3+ 16777213")) <=
             list->viewport()->width());

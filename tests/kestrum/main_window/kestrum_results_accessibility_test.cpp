@@ -11,6 +11,7 @@
 
 #include "kestrum/windows/kestrum_application.h"
 #include "kestrum/windows/results_view.h"
+#include "tests/kestrum/support/computed_lines.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 #include "tests/support/gui_test_support.h"
 
@@ -27,6 +28,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -51,19 +53,6 @@ void hear(QAccessibleEvent *event) {
 // 200 million lines, none of them stored: past the 69.9 million whose pixel
 // height overflows an int.
 constexpr int kManyRows = 200'000'000;
-
-class ComputedLines : public QAbstractListModel {
-public:
-    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : kManyRows;
-    }
-    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override {
-        if (!index.isValid() || role != Qt::DisplayRole) {
-            return {};
-        }
-        return QStringLiteral(" %1= 3+ %2").arg(index.row()).arg(index.row() - 3);
-    }
-};
 
 // What the user does.
 enum class Step {
@@ -154,6 +143,8 @@ private slots:
     void heardAsFromAStockList();
     void readAtAnyLength();
     void currentLineHeardAsTheFocusComes();
+    void childAtPoint_data();
+    void childAtPoint();
 
 private:
     // Focuses `view` with no row current or selected, takes the steps, and
@@ -267,7 +258,7 @@ void ResultsAccessibilityTest::heardAsFromAStockList() {
 }
 
 void ResultsAccessibilityTest::readAtAnyLength() {
-    ComputedLines lines;
+    ComputedLines lines(kManyRows);
     kestrum::ResultsView view;
     view.setModel(&lines);
     constexpr int row = 150'000'000;
@@ -313,6 +304,41 @@ void ResultsAccessibilityTest::currentLineHeardAsTheFocusComes() {
                                      QStringLiteral("L1's current line to be heard last"));
     listened = nullptr;
     QVERIFY2(lastHeard, qPrintable(heard.join(u'\n')));
+}
+
+void ResultsAccessibilityTest::childAtPoint_data() {
+    // A point of the viewport: x in pixels, y in rows from its top.
+    QTest::addColumn<int>("x");
+    QTest::addColumn<double>("rowsDown");
+    QTest::addColumn<QString>("line"); // "" for none
+    // The list is scrolled to its 1001st line, with lines above and below.
+    QTest::newRow("in the top row") << 5 << 0.5 << QStringLiteral(" 1000= 3+ 997");
+    QTest::newRow("in the second row") << 5 << 1.5 << QStringLiteral(" 1001= 3+ 998");
+    QTest::newRow("just above the viewport") << 5 << -0.01 << QString();
+    QTest::newRow("far above the viewport") << 5 << -40.0 << QString();
+    QTest::newRow("far below the viewport") << 5 << 1e5 << QString();
+    QTest::newRow("left of the top row") << -1 << 0.5 << QString();
+}
+
+// What a screen reader is told is at a point of the screen: the line drawn
+// there, and none where no line is drawn, whatever lines lie out of view.
+void ResultsAccessibilityTest::childAtPoint() {
+    QFETCH(int, x);
+    QFETCH(double, rowsDown);
+    QFETCH(QString, line);
+    ComputedLines lines(kManyRows);
+    kestrum::ResultsView view;
+    view.setModel(&lines);
+    view.resize(300, 200);
+    view.verticalScrollBar()->setValue(1000);
+    const int height = view.visualRect(lines.index(1000)).height();
+    QVERIFY(height > 0);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&view);
+    QVERIFY(list != nullptr);
+    const QPoint global =
+        view.viewport()->mapToGlobal(QPoint(x, static_cast<int>(std::floor(rowsDown * height))));
+    QAccessibleInterface *child = list->childAt(global.x(), global.y());
+    QCOMPARE(child != nullptr ? child->text(QAccessible::Name) : QString(), line);
 }
 
 QTEST_MAIN(ResultsAccessibilityTest)

@@ -21,10 +21,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -40,6 +42,9 @@ constexpr int kCurrentRow = 2;
 
 // What the clipboard holds before a copy.
 const QString kBefore = QStringLiteral("剪贴板原有的文字");
+
+// The most lines "全部复制" copies, as the README gives the figure to users.
+const QString kMostCopiedAsWritten = QStringLiteral("2,000,000");
 
 // How the user gets to the context menu.
 enum class Opening {
@@ -151,6 +156,20 @@ void copy(kestrum::ResultsView *view, Opening opening, const QString &item) {
     }
 }
 
+// Lines that count how often one was read under the busy cursor.
+class LinesNotingTheCursor : public ComputedLines {
+public:
+    using ComputedLines::ComputedLines;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override {
+        const QCursor *cursor = QApplication::overrideCursor();
+        if (cursor != nullptr && cursor->shape() == Qt::WaitCursor) {
+            ++readsUnderBusyCursor;
+        }
+        return ComputedLines::data(index, role);
+    }
+    mutable qint64 readsUnderBusyCursor = 0;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Opening)
@@ -165,7 +184,10 @@ private slots:
     void greyedOutOnEmptyList();
     void largestListingIsCopiedWhole();
     void fractionalListingIsCopiedWhole();
-    void tooManyLinesAreRefused();
+    void copyLimit_data();
+    void copyLimit();
+    void ctrlCWithoutCurrentLine_data();
+    void ctrlCWithoutCurrentLine();
     void checksTheSecondTerm_data();
     void checksTheSecondTerm();
     void systemKeysWorkTheMenu();
@@ -303,11 +325,24 @@ void ResultsCopyTest::fractionalListingIsCopiedWhole() {
     QCOMPARE(copied, window.results());
 }
 
-void ResultsCopyTest::tooManyLinesAreRefused() {
+void ResultsCopyTest::copyLimit_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("copied");
+    const int most = QString(kMostCopiedAsWritten).remove(u',').toInt();
+    QCOMPARE(most, 2'000'000);
+    QTest::newRow("2,000,000 lines: copied") << most << true;
+    QTest::newRow("2,000,001 lines: refused") << most + 1 << false;
+}
+
+// Up to the limit every line is copied, with a busy cursor while the text is
+// made; one line more, and a message says so and nothing is copied.
+void ResultsCopyTest::copyLimit() {
+    QFETCH(int, count);
+    QFETCH(bool, copied);
     KestrumDriver window;
     auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
     QVERIFY(view != nullptr);
-    ComputedLines lines(kestrum::kMostLinesCopied + 1);
+    LinesNotingTheCursor lines(count);
     view->setModel(&lines);
     view->setFocus(Qt::TabFocusReason);
     VERIFY_WAITED(waitForFocus(view));
@@ -315,12 +350,25 @@ void ResultsCopyTest::tooManyLinesAreRefused() {
 
     const MessageBoxSeen box = runClosingMessageBox(
         [view] { chooseFromMenu(view, Opening::MenuKey, QStringLiteral("copyAllLines")); },
-        QStringLiteral("全部复制 of too many lines"));
+        QStringLiteral("全部复制 of %1 lines").arg(count));
+    // The busy cursor is gone again.
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    if (copied) {
+        QVERIFY2(!box.shown, qPrintable(box.text));
+        const QString text = QGuiApplication::clipboard()->text();
+        QCOMPARE(text.count(u'\n') + 1, count);
+        QVERIFY(text.startsWith(QStringLiteral(" 0= 3+ -3\n 1= 3+ -2\n")));
+        QVERIFY(text.endsWith(QStringLiteral("\n 1999999= 3+ 1999996")));
+        // Every line was read under the busy cursor, once.
+        QCOMPARE(lines.readsUnderBusyCursor, qint64{count});
+        return;
+    }
     QVERIFY(box.shown);
     QCOMPARE(box.buttons, QStringList{QStringLiteral("确定")});
     // The counts grouped, and the way to take every line out named.
-    QCOMPARE(box.text, QStringLiteral("结果共有2,000,001行，太多，无法全部复制（最多2,000,000行）。"
-                                      "请用“保存结果…”把全部结果保存为文本文件。"));
+    QCOMPARE(box.text, QStringLiteral("结果共有2,000,001行，太多，无法全部复制（最多%1行）。"
+                                      "请用“保存结果…”把全部结果保存为文本文件。")
+                           .arg(kMostCopiedAsWritten));
     QCOMPARE(QGuiApplication::clipboard()->text(), kBefore);
     // The current line is still copied.
     VERIFY_WAITED(makeWindowActive(window.form1()));
@@ -328,6 +376,32 @@ void ResultsCopyTest::tooManyLinesAreRefused() {
     VERIFY_WAITED(waitForFocus(view));
     chooseFromMenu(view, Opening::MenuKey, QStringLiteral("copyLine"));
     QCOMPARE(QGuiApplication::clipboard()->text(), lines.index(0).data().toString());
+}
+
+void ResultsCopyTest::ctrlCWithoutCurrentLine_data() {
+    QTest::addColumn<int>("top");
+    QTest::newRow("the list at its start") << 0;
+    QTest::newRow("the list scrolled to line 501") << 500;
+}
+
+// Without a current line, Ctrl+C copies the line shown at the top of the list.
+void ResultsCopyTest::ctrlCWithoutCurrentLine() {
+    QFETCH(int, top);
+    KestrumDriver window;
+    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    QVERIFY(view != nullptr);
+    ComputedLines lines(1000);
+    view->setModel(&lines);
+    view->setFocus(Qt::TabFocusReason);
+    VERIFY_WAITED(waitForFocus(view));
+    view->setCurrentIndex(QModelIndex());
+    view->verticalScrollBar()->setValue(top);
+    QVERIFY(!view->currentIndex().isValid());
+    QGuiApplication::clipboard()->setText(kBefore);
+
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral(" %1= 3+ %2").arg(top).arg(top - 3));
 }
 
 void ResultsCopyTest::checksTheSecondTerm_data() {

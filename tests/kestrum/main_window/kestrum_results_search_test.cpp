@@ -59,94 +59,69 @@ private slots:
     void findsWhatQtsSearchFinds_data();
     void findsWhatQtsSearchFinds();
     void typeAheadMakesNoStrings();
-    void findsFirstTermsAsQtsSearchDoes_data();
-    void findsFirstTermsAsQtsSearchDoes();
 };
 
-// The lines' first terms, compared as numbers, found as Qt's search over
-// their strings finds them.
-void ResultsSearchTest::findsFirstTermsAsQtsSearchDoes_data() {
+// What the model's search finds, over the lines (type-ahead) and over their
+// first terms compared as numbers: exactly what Qt's own search over their
+// strings finds.
+void ResultsSearchTest::findsWhatQtsSearchFinds_data() {
+    QTest::addColumn<int>("role");
     QTest::addColumn<int>("startRow");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("hits");
     QTest::addColumn<int>("flags");
     const int typeAhead = Qt::MatchStartsWith | Qt::MatchWrap;
     const int exactly = Qt::MatchExactly | Qt::MatchWrap;
-    const auto row = [](const char *name, int startRow, const char *typed, int hits, int flags) {
-        QTest::newRow(name) << startRow << QString::fromUtf8(typed) << hits << flags;
+    const int line = Qt::DisplayRole;
+    const int first = kestrum::ResultsModel::FirstTermRole;
+    const auto row = [](int role, const char *name, int startRow, const char *typed, int hits,
+                        int flags) {
+        QTest::newRow(name) << role << startRow << QString::fromUtf8(typed) << hits << flags;
     };
-    // clang-format off
-    row("a digit, every line",                0, "5",   -1, typeAhead);
-    row("a digit, from the middle, wrapping", 6, "3",   1,  typeAhead);
-    row("two digits: 19, not 1",              0, "19",  -1, typeAhead);
-    row("a prefix of longer terms only",      0, "1",   -1, typeAhead);
-    row("without wrapping",                   6, "5",   -1, Qt::MatchStartsWith);
-    row("no term starts so",                  0, "7",   -1, typeAhead);
-    row("longer than every term",             0, "191", -1, typeAhead);
-    row("a 0 in front",                       0, "05",  -1, typeAhead);
-    row("a blank in front",                   0, " 5",  -1, typeAhead);
-    row("a sign",                             0, "+5",  -1, typeAhead);
-    row("a letter",                           0, "e",   -1, typeAhead);
-    row("full-width digits",                  0, "５",  -1, typeAhead);
-    row("nothing typed",                      0, "",    -1, typeAhead);
-    row("very many digits",                   0, "1234567890123456789012", -1, typeAhead);
-    row("exactly, a term",                    4, "5",   -1, exactly);
-    row("exactly, not the start of one",      0, "1",   -1, exactly);
-    row("exactly, one hit from the middle",   4, "3",   1,  exactly);
-    // clang-format on
-}
-
-void ResultsSearchTest::findsFirstTermsAsQtsSearchDoes() {
-    QFETCH(int, startRow);
-    QFETCH(QString, typed);
-    QFETCH(int, hits);
-    QFETCH(int, flags);
-    const CountingModel model;
-    const QModelIndex start = model.index(startRow);
-    const auto matchFlags = Qt::MatchFlags(flags);
-    const int role = kestrum::ResultsModel::FirstTermRole;
-    const QList<int> found = rowsOf(model.match(start, role, typed, hits, matchFlags));
-    const QList<int> qts =
-        rowsOf(model.QAbstractItemModel::match(start, role, typed, hits, matchFlags));
-    QCOMPARE(found, qts);
-}
-
-void ResultsSearchTest::findsWhatQtsSearchFinds_data() {
-    QTest::addColumn<int>("startRow");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("hits");
-    QTest::addColumn<int>("flags");
-    const int typeAhead = Qt::MatchStartsWith | Qt::MatchWrap;
-    const auto row = [](const char *name, int startRow, const char *typed, int hits, int flags) {
-        QTest::newRow(name) << startRow << QString::fromUtf8(typed) << hits << flags;
-    };
-    // clang-format off
-    row("a blank, from the top",                 0, " ",       1,  typeAhead);
-    row("a blank, every line from the top",      0, " ",       -1, typeAhead);
-    row("a blank, from the middle, wrapping",    4, " ",       -1, typeAhead);
-    row("a whole number and its equals sign",    0, " 8=",     1,  typeAhead);
-    row("a prefix of two heads",                 1, " 1",      -1, typeAhead);
-    row("wraps round to an earlier line",        3, " 10",     1,  typeAhead);
-    row("without wrapping, nothing earlier",     3, " 10",     -1, Qt::MatchStartsWith);
-    row("a digit first: no line starts so",      0, "8",       1,  typeAhead);
-    row("a fraction's head",                     0, " 7.5",    -1, typeAhead);
-    row("past the head into the prime",          0, " 95= 1",  -1, typeAhead);
-    row("past the head into the second term",    0, " 45= 5* 9", -1, typeAhead);
-    row("past the head, no line of it",          0, " 95= 7",  -1, typeAhead);
-    row("the whole line",                        6, " 16= 5+ 11", 1, typeAhead);
-    row("longer than every line",                0, " 10= 3+ 7 and more", 1, typeAhead);
-    row("nothing typed matches every line",      5, "",        -1, typeAhead);
-    row("a letter, case folded",                 0, " 1e",     -1, typeAhead);
-    row("a letter, case kept",                   0, " 1E",     -1, typeAhead | Qt::MatchCaseSensitive);
-    row("not ASCII matches nothing",             0, " １",     -1, typeAhead);
-    row("two hits, wrapping",                    7, " 1",      2,  typeAhead);
-    row("no hit asked for",                      0, " ",       0,  typeAhead);
-    row("other kinds of search are Qt's own",    0, " 8= 3+ 5", -1, Qt::MatchExactly | Qt::MatchWrap);
-    row("containing is Qt's own",                0, "19",      -1, Qt::MatchContains);
-    // clang-format on
+    row(line, "line: a blank, from the top", 0, " ", 1, typeAhead);
+    row(line, "line: a blank, every line from the top", 0, " ", -1, typeAhead);
+    row(line, "line: a blank, from the middle, wrapping", 4, " ", -1, typeAhead);
+    row(line, "line: a whole number and its equals sign", 0, " 8=", 1, typeAhead);
+    row(line, "line: a prefix of two heads", 1, " 1", -1, typeAhead);
+    row(line, "line: wraps round to an earlier line", 3, " 10", 1, typeAhead);
+    row(line, "line: without wrapping, nothing earlier", 3, " 10", -1, Qt::MatchStartsWith);
+    row(line, "line: a digit first: no line starts so", 0, "8", 1, typeAhead);
+    row(line, "line: a fraction's head", 0, " 7.5", -1, typeAhead);
+    row(line, "line: past the head into the prime", 0, " 95= 1", -1, typeAhead);
+    row(line, "line: past the head into the second term", 0, " 45= 5* 9", -1, typeAhead);
+    row(line, "line: past the head, no line of it", 0, " 95= 7", -1, typeAhead);
+    row(line, "line: the whole line", 6, " 16= 5+ 11", 1, typeAhead);
+    row(line, "line: longer than every line", 0, " 10= 3+ 7 and more", 1, typeAhead);
+    row(line, "line: nothing typed matches every line", 5, "", -1, typeAhead);
+    row(line, "line: a letter, case folded", 0, " 1e", -1, typeAhead);
+    row(line, "line: a letter, case kept", 0, " 1E", -1, typeAhead | Qt::MatchCaseSensitive);
+    row(line, "line: not ASCII matches nothing", 0, " １", -1, typeAhead);
+    row(line, "line: two hits, wrapping", 7, " 1", 2, typeAhead);
+    row(line, "line: no hit asked for", 0, " ", 0, typeAhead);
+    row(line, "line: other kinds of search are Qt's own", 0, " 8= 3+ 5", -1,
+        Qt::MatchExactly | Qt::MatchWrap);
+    row(line, "line: containing is Qt's own", 0, "19", -1, Qt::MatchContains);
+    row(first, "first term: a digit, every line", 0, "5", -1, typeAhead);
+    row(first, "first term: a digit, from the middle, wrapping", 6, "3", 1, typeAhead);
+    row(first, "first term: two digits: 19, not 1", 0, "19", -1, typeAhead);
+    row(first, "first term: a prefix of longer terms only", 0, "1", -1, typeAhead);
+    row(first, "first term: without wrapping", 6, "5", -1, Qt::MatchStartsWith);
+    row(first, "first term: no term starts so", 0, "7", -1, typeAhead);
+    row(first, "first term: longer than every term", 0, "191", -1, typeAhead);
+    row(first, "first term: a 0 in front", 0, "05", -1, typeAhead);
+    row(first, "first term: a blank in front", 0, " 5", -1, typeAhead);
+    row(first, "first term: a sign", 0, "+5", -1, typeAhead);
+    row(first, "first term: a letter", 0, "e", -1, typeAhead);
+    row(first, "first term: full-width digits", 0, "５", -1, typeAhead);
+    row(first, "first term: nothing typed", 0, "", -1, typeAhead);
+    row(first, "first term: very many digits", 0, "1234567890123456789012", -1, typeAhead);
+    row(first, "first term: exactly, a term", 4, "5", -1, exactly);
+    row(first, "first term: exactly, not the start of one", 0, "1", -1, exactly);
+    row(first, "first term: exactly, one hit from the middle", 4, "3", 1, exactly);
 }
 
 void ResultsSearchTest::findsWhatQtsSearchFinds() {
+    QFETCH(int, role);
     QFETCH(int, startRow);
     QFETCH(QString, typed);
     QFETCH(int, hits);
@@ -154,9 +129,9 @@ void ResultsSearchTest::findsWhatQtsSearchFinds() {
     const CountingModel model;
     const QModelIndex start = model.index(startRow);
     const auto matchFlags = Qt::MatchFlags(flags);
-    const QList<int> found = rowsOf(model.match(start, Qt::DisplayRole, typed, hits, matchFlags));
+    const QList<int> found = rowsOf(model.match(start, role, typed, hits, matchFlags));
     const QList<int> qts =
-        rowsOf(model.QAbstractItemModel::match(start, Qt::DisplayRole, typed, hits, matchFlags));
+        rowsOf(model.QAbstractItemModel::match(start, role, typed, hits, matchFlags));
     QCOMPARE(found, qts);
 }
 

@@ -168,32 +168,35 @@ void ResultsWalkTest::goToLineDialog_data() {
     // The row gone to; -1: refused with a message that holds `said`.
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("said");
-    const auto line = [](const char *name, const char *typed, int row, const char *said = "") {
-        QTest::newRow(name) << false << QString::fromUtf8(typed) << row << QString::fromUtf8(said);
+    const auto row = [](const char *name, bool byFirstTerm, const char *typed, int goneTo,
+                        const char *said = "") {
+        QTest::newRow(name) << byFirstTerm << QString::fromUtf8(typed) << goneTo
+                            << QString::fromUtf8(said);
     };
-    const auto term = [](const char *name, const char *typed, int row, const char *said = "") {
-        QTest::newRow(name) << true << QString::fromUtf8(typed) << row << QString::fromUtf8(said);
-    };
+    const bool line = false;
+    const bool term = true;
     // 验证1 on 100 (rows 0 to 13), then on 10 (" 10= 3+ 7" and " 10= 5+ 5",
     // rows 14 and 15, the current one 14).
     // clang-format off
-    line("line 1",                       "1",                    0);
-    line("the last line",                "16",                   15);
-    line("pasted among blanks",          "\u3000 7 \t",          6);
-    line("line 0",                       "0",                    -1, "没有第 0 行：请输入 1 到 16 之间的行号。");
-    line("past the end",                 "17",                   -1, "没有第 17 行");
-    line("far past the end",             "99999999999999999999", -1, "没有第 99999999999999999999 行");
-    line("letters",                      "abc",                  -1, "请输入行号：1 到 16 之间的整数。");
-    line("a full stop",                  "。",                   -1, "请输入行号");
-    line("blanks alone",                 " \u3000 ",             -1, "请输入行号");
-    line("nothing",                      "",                     -1, "请输入行号");
-    line("a sign",                       "-3",                   -1, "请输入行号");
-    term("the current line's term",      "3",                    14);
-    term("the next line's term",         " 5 ",                  15);
-    term("an earlier line's, wrapping",  "47",                   13);
-    term("no line's first term",         "9",                    -1, "没有第一项为 9 的行。");
-    term("a full stop",                  "。",                   -1, "请输入第一项：一个素数，例如 3。");
-    term("a fraction",                   "3.5",                  -1, "请输入第一项");
+    // Found:
+    row("line 1", line,                             "1",                    0);
+    row("the last line", line,                      "16",                   15);
+    row("pasted among blanks", line,                "\u3000 7 \t",          6);
+    row("the current line's term", term,            "3",                    14);
+    row("the next line's term", term,               " 5 ",                  15);
+    row("an earlier line's, wrapping", term,        "47",                   13);
+    // Refused:
+    row("line 0", line,                             "0",                    -1, "没有第 0 行：请输入 1 到 16 之间的行号。");
+    row("past the end", line,                       "17",                   -1, "没有第 17 行");
+    row("far past the end", line,                   "99999999999999999999", -1, "没有第 99999999999999999999 行");
+    row("letters", line,                            "abc",                  -1, "请输入行号：1 到 16 之间的整数。");
+    row("a full stop for a line", line,             "。",                    -1, "请输入行号");
+    row("blanks alone", line,                       " \u3000 ",             -1, "请输入行号");
+    row("nothing", line,                            "",                     -1, "请输入行号");
+    row("a sign", line,                             "-3",                   -1, "请输入行号");
+    row("no line's first term", term,               "9",                    -1, "没有第一项为 9 的行。");
+    row("a full stop for a term", term,             "。",                    -1, "请输入第一项：一个素数，例如 3。");
+    row("a fraction", term,                         "3.5",                  -1, "请输入第一项");
     // clang-format on
 }
 
