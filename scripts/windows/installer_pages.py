@@ -16,7 +16,22 @@ a user does, takes a picture of each, and checks that each shows Chinese:
     installer_pages.py window <window> <out.png>
         saves the picture of one window once it stands still, and fails when
         it holds no Chinese glyph or shows boxes (a dialog of a program, such
-        as a save dialog, or a box of the setup).
+        as a save dialog).
+    installer_pages.py box <out.png> <key> <command...>
+        starts the command, waits for the first window it shows (a box of
+        the setup or the uninstaller: one not shown before), checks it as a
+        page, presses the key (e.g. Escape, n), and prints the command's exit
+        code once it has ended.
+    installer_pages.py build-probes <dir>
+        builds check_installer_text_fit.exe and its hook DLL, and
+        hold_file_in_use.exe (from tests/packaging/) into <dir> with MinGW-w64,
+        and prints the first one's path.
+
+With INSTALLER_TEXT_FIT set to that program, `walk` and `box` also measure
+every text on each page that stands still (and on each box) against its
+control, in the program's own process (check_installer_text_fit.exe, run
+under Wine), write what it measured to <label>-<n>-text-fit.txt, and fail
+naming the page, the control and both sizes when a text does not fit.
 
 Whatever pages the program has are walked: nothing here knows their texts.
 A Chinese glyph is told by its shape in the picture: a cluster of dark
@@ -26,7 +41,8 @@ one way), and not a hollow rectangle. A box is such a hollow rectangle of a
 glyph's size, a missing glyph as Wine draws it; a page shows boxes when two or
 more of them stand in one line.
 
-Needs xdotool and xwd (window_pixels.py); standard library only.
+Needs xdotool and xwd (window_pixels.py), and for build-probes
+x86_64-w64-mingw32-gcc; standard library only.
 """
 
 import os
@@ -242,11 +258,57 @@ def still_picture(window):
         time.sleep(POLL)
 
 
-def save_page(rows, out_dir, name):
+PROBES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                      "packaging")
+
+
+def build_probes(out_dir):
+    os.makedirs(out_dir, exist_ok=True)
+
+    def build(source, target, *options):
+        subprocess.run(["x86_64-w64-mingw32-gcc", "-O2", "-Wall", "-Wextra", "-Werror",
+                        os.path.join(PROBES, source), "-o", os.path.join(out_dir, target),
+                        "-luser32", "-lgdi32"] + list(options), check=True)
+
+    build("check_installer_text_fit.c", "check_installer_text_fit.exe", "-municode")
+    build("check_installer_text_fit.c", "check_installer_text_fit_hook.dll", "-shared",
+          "-DTEXT_FIT_HOOK")
+    build("hold_file_in_use.c", "hold_file_in_use.exe", "-municode")
+    print(os.path.join(out_dir, "check_installer_text_fit.exe"))
+
+
+def text_fit_problems(out_dir, name):
+    """Measures every text of the windows shown against its control (with
+    INSTALLER_TEXT_FIT), keeps the measurements beside the picture, and
+    names each text that does not fit."""
+    program = os.environ.get("INSTALLER_TEXT_FIT")
+    if not program:
+        return []
+    result = subprocess.run(["wine", program], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    output = result.stdout.decode("utf-8", "replace")
+    path = os.path.join(out_dir, name + "-text-fit.txt")
+    with open(path, "w", encoding="utf-8") as report:
+        report.write(output)
+    if result.returncode not in (0, 1):
+        return ["%s: no text measured (%s)" % (
+            name, result.stderr.decode("utf-8", "replace").strip() or result.returncode)]
+    found = []
+    for line in output.splitlines():
+        fields = line.split("\t")
+        if fields[0] == "CUT" and len(fields) == 5:
+            found.append("%s: the text of %s %s in \"%s\" does not fit: it %s" % (
+                name, fields[2], fields[3], fields[1].strip(), fields[4]))
+    print("installer-pages: %s: %d texts measured, %d do not fit (%s)" % (
+        name, sum(1 for line in output.splitlines() if line.startswith(("fits", "CUT"))),
+        len(found), path), file=sys.stderr)
+    return found
+
+
+def save_page(rows, out_dir, name, measure=False):
     path = os.path.join(out_dir, name + ".png")
     window_pixels.write_png(rows, path)
     print("installer-pages: %s" % path, file=sys.stderr)
-    return problems_of(rows, name)
+    return problems_of(rows, name) + (text_fit_problems(out_dir, name) if measure else [])
 
 
 def walk(out_dir, label, command, ask_to_cancel):
@@ -259,7 +321,7 @@ def walk(out_dir, label, command, ask_to_cancel):
             break
         number += 1
         name = "%s-%d" % (label, number)
-        problems += save_page(rows, out_dir, name)
+        problems += save_page(rows, out_dir, name, measure=settled)
         saved = rows
         if not settled:
             # A page at work moves on by itself.
@@ -272,7 +334,8 @@ def walk(out_dir, label, command, ask_to_cancel):
             box, box_rows, _ = settled_page(saved, time.monotonic() + DEADLINE)
             if box is not None and box != window:
                 number += 1
-                problems += save_page(box_rows, out_dir, "%s-%d-cancel" % (label, number))
+                problems += save_page(box_rows, out_dir, "%s-%d-cancel" % (label, number),
+                                      measure=True)
                 press(box, "n")
                 until = time.monotonic() + DEADLINE
                 while top_window() != window and time.monotonic() < until:
@@ -291,6 +354,36 @@ def walk(out_dir, label, command, ask_to_cancel):
     return problems
 
 
+def visible_windows():
+    return set(xdotool("search", "--onlyvisible", "--name", "."))
+
+
+def box(out, key, command):
+    """Runs the command, checks the first window it shows as a page and
+    answers it with the key; returns (problems, the command's exit code)."""
+    before = visible_windows()
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    until, shown = time.monotonic() + DEADLINE, None
+    while shown is None and time.monotonic() < until and process.poll() is None:
+        new = visible_windows() - before
+        shown = min(new, key=int) if new else None
+        if shown is None:
+            time.sleep(POLL)
+    if shown is None:
+        problems = ["no box within %d s from: %s" % (DEADLINE, " ".join(command))]
+    else:
+        problems = save_page(still_picture(shown), os.path.dirname(out),
+                             os.path.splitext(os.path.basename(out))[0], measure=True)
+        press(shown, key)
+    try:
+        code = process.wait(timeout=DEADLINE)
+    except subprocess.TimeoutExpired:
+        problems.append("%s went on for %d s after %s" % (" ".join(command), DEADLINE, key))
+        process.kill()
+        code = process.wait()
+    return problems, code
+
+
 def main():
     if len(sys.argv) >= 5 and sys.argv[1] == "walk":
         ask = sys.argv[4] == "--ask-to-cancel"
@@ -299,6 +392,14 @@ def main():
         out = os.path.abspath(sys.argv[3])
         problems = save_page(still_picture(sys.argv[2]), os.path.dirname(out),
                              os.path.splitext(os.path.basename(out))[0])
+    elif len(sys.argv) >= 5 and sys.argv[1] == "box":
+        out = os.path.abspath(sys.argv[2])
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        problems, code = box(out, sys.argv[3], sys.argv[4:])
+        print(code)
+    elif len(sys.argv) == 3 and sys.argv[1] == "build-probes":
+        build_probes(sys.argv[2])
+        return
     else:
         raise SystemExit(__doc__)
     for problem in problems:
