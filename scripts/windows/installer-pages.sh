@@ -18,7 +18,8 @@
 # Program Files (refused.png), the question whether to update the
 # installation in the other mode (update-question.png, answered No) and, with
 # Kestrum open, the setup's and the uninstaller's request to close it
-# (setup-open.png, uninstall-open.png, answered Cancel). Writes
+# (setup-open.png, uninstall-open.png, answered Cancel), and its box that
+# says a file held open was not deleted (uninstall-held-<n>.png). Writes
 # <out-dir>/setup-<n>.png and uninstall-<n>.png, and fails when a page or box
 # holds no Chinese glyph or shows boxes for missing ones, or when a text on
 # it does not fit its control as Windows lays it out (measured in the setup's
@@ -90,6 +91,20 @@ until xdotool search --onlyvisible --name . >/dev/null 2>&1; do
 done
 box setup-open Escape wine 'C:\setup.exe'
 box uninstall-open Escape wine "$(winepath -w "$uninstaller")" "_?=$(winepath -w "$(dirname "$uninstaller")")"
+wineserver -k || true
+wineserver -w
+# With a file of the installation held open (hold_file_in_use.exe), the
+# uninstaller's box that says it was not deleted; then all of it removed.
+: >"$work/held.log"
+"${chinese[@]}" wine "$(dirname "$INSTALLER_TEXT_FIT")/hold_file_in_use.exe" \
+    "$(winepath -w "$(dirname "$uninstaller")/Qt6Core.dll")" >"$work/held.log" 2>&1 &
+until=$((SECONDS + ${SMOKE_DEADLINE:-60}))
+until grep -q '^held' "$work/held.log"; do
+    [ $SECONDS -lt $until ] || die "hold_file_in_use.exe held no Qt6Core.dll"
+    sleep 0.2
+done
+"${chinese[@]}" python3 "$here/installer_pages.py" walk "$out" uninstall-held \
+    wine "$(winepath -w "$uninstaller")" "_?=$(winepath -w "$(dirname "$uninstaller")")" || status=1
 wineserver -k || true
 wineserver -w
 "${chinese[@]}" python3 "$here/installer_pages.py" walk "$out" uninstall \

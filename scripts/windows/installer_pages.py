@@ -4,7 +4,7 @@
 """Walks the pages of a setup or uninstaller under Wine with the keyboard, as
 a user does, takes a picture of each, and checks that each shows Chinese:
 
-    installer_pages.py walk <out-dir> <label> [--ask-to-cancel] <command...>
+    installer_pages.py walk <out-dir> <label> [--ask-to-cancel] [--fit-only] <command...>
         starts the command (e.g. wine C:\\setup.exe) and, on the X server in
         $DISPLAY, waits for its window; on each page waits until it stands
         still, saves it as <out-dir>/<label>-<n>.png and presses Enter, until
@@ -12,7 +12,9 @@ a user does, takes a picture of each, and checks that each shows Chinese:
         page, is taken as it is and left to move on by itself). With
         --ask-to-cancel, presses Esc on the first page and takes the box that
         asks whether to cancel as the next picture, answered No (N).
-        Fails when a page holds no Chinese glyph or shows boxes.
+        Fails when a page holds no Chinese glyph or shows boxes; with
+        --fit-only, only when a text does not fit (a prefix not made under a
+        Chinese locale, where Wine draws the pages' Chinese as boxes).
     installer_pages.py window <window> <out.png>
         saves the picture of one window once it stands still, and fails when
         it holds no Chinese glyph or shows boxes (a dialog of a program, such
@@ -277,10 +279,12 @@ def build_probes(out_dir):
     print(os.path.join(out_dir, "check_installer_text_fit.exe"))
 
 
-def text_fit_problems(out_dir, name):
+def text_fit_problems(out_dir, name, window):
     """Measures every text of the windows shown against its control (with
     INSTALLER_TEXT_FIT), keeps the measurements beside the picture, and
-    names each text that does not fit."""
+    names each text that does not fit. Nothing measured is no fault once
+    the `window` pictured has gone meanwhile (the last page, ended by
+    itself)."""
     program = os.environ.get("INSTALLER_TEXT_FIT")
     if not program:
         return []
@@ -289,6 +293,10 @@ def text_fit_problems(out_dir, name):
     path = os.path.join(out_dir, name + "-text-fit.txt")
     with open(path, "w", encoding="utf-8") as report:
         report.write(output)
+    if result.returncode == 2 and window not in visible_windows():
+        print("installer-pages: %s: closed before its texts were measured" % name,
+              file=sys.stderr)
+        return []
     if result.returncode not in (0, 1):
         return ["%s: no text measured (%s)" % (
             name, result.stderr.decode("utf-8", "replace").strip() or result.returncode)]
@@ -304,14 +312,17 @@ def text_fit_problems(out_dir, name):
     return found
 
 
-def save_page(rows, out_dir, name, measure=False):
+def save_page(rows, out_dir, name, window=None, glyphs=True):
+    """Saves and checks the picture of a page; with its `window`, measures
+    its texts too."""
     path = os.path.join(out_dir, name + ".png")
     window_pixels.write_png(rows, path)
     print("installer-pages: %s" % path, file=sys.stderr)
-    return problems_of(rows, name) + (text_fit_problems(out_dir, name) if measure else [])
+    return (problems_of(rows, name) if glyphs else []) + \
+        (text_fit_problems(out_dir, name, window) if window else [])
 
 
-def walk(out_dir, label, command, ask_to_cancel):
+def walk(out_dir, label, command, ask_to_cancel, glyphs):
     os.makedirs(out_dir, exist_ok=True)
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     problems, saved, number = [], None, 0
@@ -321,7 +332,7 @@ def walk(out_dir, label, command, ask_to_cancel):
             break
         number += 1
         name = "%s-%d" % (label, number)
-        problems += save_page(rows, out_dir, name, measure=settled)
+        problems += save_page(rows, out_dir, name, window if settled else None, glyphs)
         saved = rows
         if not settled:
             # A page at work moves on by itself.
@@ -334,8 +345,8 @@ def walk(out_dir, label, command, ask_to_cancel):
             box, box_rows, _ = settled_page(saved, time.monotonic() + DEADLINE)
             if box is not None and box != window:
                 number += 1
-                problems += save_page(box_rows, out_dir, "%s-%d-cancel" % (label, number),
-                                      measure=True)
+                problems += save_page(box_rows, out_dir, "%s-%d-cancel" % (label, number), box,
+                                      glyphs)
                 press(box, "n")
                 until = time.monotonic() + DEADLINE
                 while top_window() != window and time.monotonic() < until:
@@ -373,7 +384,7 @@ def box(out, key, command):
         problems = ["no box within %d s from: %s" % (DEADLINE, " ".join(command))]
     else:
         problems = save_page(still_picture(shown), os.path.dirname(out),
-                             os.path.splitext(os.path.basename(out))[0], measure=True)
+                             os.path.splitext(os.path.basename(out))[0], shown)
         press(shown, key)
     try:
         code = process.wait(timeout=DEADLINE)
@@ -386,8 +397,11 @@ def box(out, key, command):
 
 def main():
     if len(sys.argv) >= 5 and sys.argv[1] == "walk":
-        ask = sys.argv[4] == "--ask-to-cancel"
-        problems = walk(sys.argv[2], sys.argv[3], sys.argv[5 if ask else 4:], ask)
+        options, command = set(), sys.argv[4:]
+        while command and command[0] in ("--ask-to-cancel", "--fit-only"):
+            options.add(command.pop(0))
+        problems = walk(sys.argv[2], sys.argv[3], command, "--ask-to-cancel" in options,
+                        "--fit-only" not in options)
     elif len(sys.argv) == 4 and sys.argv[1] == "window":
         out = os.path.abspath(sys.argv[3])
         problems = save_page(still_picture(sys.argv[2]), os.path.dirname(out),
@@ -396,7 +410,7 @@ def main():
         out = os.path.abspath(sys.argv[2])
         os.makedirs(os.path.dirname(out), exist_ok=True)
         problems, code = box(out, sys.argv[3], sys.argv[4:])
-        print(code)
+        print(code if code >= 0 else 128 - code)
     elif len(sys.argv) == 3 and sys.argv[1] == "build-probes":
         build_probes(sys.argv[2])
         return
