@@ -283,8 +283,7 @@ def text_fit_problems(out_dir, name, window):
     """Measures every text of the windows shown against its control (with
     INSTALLER_TEXT_FIT), keeps the measurements beside the picture, and
     names each text that does not fit. Nothing measured is no fault once
-    the `window` pictured has gone meanwhile (the last page, ended by
-    itself)."""
+    the `window` pictured has gone meanwhile (the last page, closing)."""
     program = os.environ.get("INSTALLER_TEXT_FIT")
     if not program:
         return []
@@ -293,6 +292,10 @@ def text_fit_problems(out_dir, name, window):
     path = os.path.join(out_dir, name + "-text-fit.txt")
     with open(path, "w", encoding="utf-8") as report:
         report.write(output)
+    # A window that Windows has closed may stay on the X server a moment.
+    until = time.monotonic() + 3
+    while result.returncode == 2 and window in visible_windows() and time.monotonic() < until:
+        time.sleep(POLL)
     if result.returncode == 2 and window not in visible_windows():
         print("installer-pages: %s: closed before its texts were measured" % name,
               file=sys.stderr)
