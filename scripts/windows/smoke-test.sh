@@ -34,8 +34,9 @@
 #    the rest once the file is free. Every text of the boxes and pages met
 #    here must fit its control (check_installer_text_fit.exe).
 # 4. Walks every page of the setup and of its uninstaller under a Chinese
-#    locale with the keyboard (installer-pages.sh), at 96 and at 144 dpi: each
-#    must show Chinese, and no boxes for missing glyphs.
+#    locale with the keyboard (installer-pages.sh), at 96 and at 144 dpi, and
+#    the boxes they show: each must show Chinese, no boxes for missing
+#    glyphs, and every text whole in its control.
 # Runs in its own Xvfb server (xvfb-run). Every wait has one deadline
 # (SMOKE_DEADLINE seconds, default 60) and fails naming what it waited for.
 # Logs and screenshots go to <build-windows-folder>/smoke/.
