@@ -4,7 +4,7 @@
 """Walks the pages of a setup or uninstaller under Wine with the keyboard, as
 a user does, takes a picture of each, and checks that each shows Chinese:
 
-    installer_pages.py walk <out-dir> <label> [--ask-to-cancel] <command...>
+    installer_pages.py walk <out-dir> <label> [--ask-to-cancel] [--fit-only] <command...>
         starts the command (e.g. wine C:\\setup.exe) and, on the X server in
         $DISPLAY, waits for its window; on each page waits until it stands
         still, saves it as <out-dir>/<label>-<n>.png and presses Enter, until
@@ -12,11 +12,28 @@ a user does, takes a picture of each, and checks that each shows Chinese:
         page, is taken as it is and left to move on by itself). With
         --ask-to-cancel, presses Esc on the first page and takes the box that
         asks whether to cancel as the next picture, answered No (N).
-        Fails when a page holds no Chinese glyph or shows boxes.
+        Fails when a page holds no Chinese glyph or shows boxes; with
+        --fit-only, only when a text does not fit (a prefix not made under a
+        Chinese locale, where Wine draws the pages' Chinese as boxes).
     installer_pages.py window <window> <out.png>
         saves the picture of one window once it stands still, and fails when
         it holds no Chinese glyph or shows boxes (a dialog of a program, such
-        as a save dialog, or a box of the setup).
+        as a save dialog).
+    installer_pages.py box <out.png> <key> <command...>
+        starts the command, waits for the first window it shows (a box of
+        the setup or the uninstaller: one not shown before), checks it as a
+        page, presses the key (e.g. Escape, n), and prints the command's exit
+        code once it has ended.
+    installer_pages.py build-probes <dir>
+        builds check_installer_text_fit.exe and its hook DLL, and
+        hold_file_in_use.exe (from tests/packaging/) into <dir> with MinGW-w64,
+        and prints the first one's path.
+
+With INSTALLER_TEXT_FIT set to that program, `walk` and `box` also measure
+every text on each page that stands still (and on each box) against its
+control, in the program's own process (check_installer_text_fit.exe, run
+under Wine), write what it measured to <label>-<n>-text-fit.txt, and fail
+naming the page, the control and both sizes when a text does not fit.
 
 Whatever pages the program has are walked: nothing here knows their texts.
 A Chinese glyph is told by its shape in the picture: a cluster of dark
@@ -26,7 +43,8 @@ one way), and not a hollow rectangle. A box is such a hollow rectangle of a
 glyph's size, a missing glyph as Wine draws it; a page shows boxes when two or
 more of them stand in one line.
 
-Needs xdotool, xwd and ImageMagick (window_pixels.py); standard library otherwise.
+Needs xdotool, xwd and ImageMagick (window_pixels.py), and for build-probes
+x86_64-w64-mingw32-gcc; standard library otherwise.
 """
 
 import os
@@ -242,14 +260,72 @@ def still_picture(window):
         time.sleep(POLL)
 
 
-def save_page(rows, out_dir, name):
+PROBES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                      "packaging")
+
+
+def build_probes(out_dir):
+    os.makedirs(out_dir, exist_ok=True)
+
+    def build(source, target, *options):
+        subprocess.run(["x86_64-w64-mingw32-gcc", "-O2", "-Wall", "-Wextra", "-Werror",
+                        os.path.join(PROBES, source), "-o", os.path.join(out_dir, target),
+                        "-luser32", "-lgdi32"] + list(options), check=True)
+
+    build("check_installer_text_fit.c", "check_installer_text_fit.exe", "-municode")
+    build("check_installer_text_fit.c", "check_installer_text_fit_hook.dll", "-shared",
+          "-DTEXT_FIT_HOOK")
+    build("hold_file_in_use.c", "hold_file_in_use.exe", "-municode")
+    print(os.path.join(out_dir, "check_installer_text_fit.exe"))
+
+
+def text_fit_problems(out_dir, name, window):
+    """Measures every text of the windows shown against its control (with
+    INSTALLER_TEXT_FIT), keeps the measurements beside the picture, and
+    names each text that does not fit. Nothing measured is no fault once
+    the `window` pictured has gone meanwhile (the last page, closing)."""
+    program = os.environ.get("INSTALLER_TEXT_FIT")
+    if not program:
+        return []
+    result = subprocess.run(["wine", program], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    output = result.stdout.decode("utf-8", "replace")
+    path = os.path.join(out_dir, name + "-text-fit.txt")
+    with open(path, "w", encoding="utf-8") as report:
+        report.write(output)
+    # A window that Windows has closed may stay on the X server a moment.
+    until = time.monotonic() + 3
+    while result.returncode == 2 and window in visible_windows() and time.monotonic() < until:
+        time.sleep(POLL)
+    if result.returncode == 2 and window not in visible_windows():
+        print("installer-pages: %s: closed before its texts were measured" % name,
+              file=sys.stderr)
+        return []
+    if result.returncode not in (0, 1):
+        return ["%s: no text measured (%s)" % (
+            name, result.stderr.decode("utf-8", "replace").strip() or result.returncode)]
+    found = []
+    for line in output.splitlines():
+        fields = line.split("\t")
+        if fields[0] == "CUT" and len(fields) == 5:
+            found.append("%s: the text of %s %s in \"%s\" does not fit: it %s" % (
+                name, fields[2], fields[3], fields[1].strip(), fields[4]))
+    print("installer-pages: %s: %d texts measured, %d do not fit (%s)" % (
+        name, sum(1 for line in output.splitlines() if line.startswith(("fits", "CUT"))),
+        len(found), path), file=sys.stderr)
+    return found
+
+
+def save_page(rows, out_dir, name, window=None, glyphs=True):
+    """Saves and checks the picture of a page; with its `window`, measures
+    its texts too."""
     path = os.path.join(out_dir, name + ".png")
     window_pixels.write_png(rows, path)
     print("installer-pages: %s" % path, file=sys.stderr)
-    return problems_of(rows, name)
+    return (problems_of(rows, name) if glyphs else []) + \
+        (text_fit_problems(out_dir, name, window) if window else [])
 
 
-def walk(out_dir, label, command, ask_to_cancel):
+def walk(out_dir, label, command, ask_to_cancel, glyphs):
     os.makedirs(out_dir, exist_ok=True)
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     problems, saved, number = [], None, 0
@@ -259,7 +335,7 @@ def walk(out_dir, label, command, ask_to_cancel):
             break
         number += 1
         name = "%s-%d" % (label, number)
-        problems += save_page(rows, out_dir, name)
+        problems += save_page(rows, out_dir, name, window if settled else None, glyphs)
         saved = rows
         if not settled:
             # A page at work moves on by itself.
@@ -272,7 +348,8 @@ def walk(out_dir, label, command, ask_to_cancel):
             box, box_rows, _ = settled_page(saved, time.monotonic() + DEADLINE)
             if box is not None and box != window:
                 number += 1
-                problems += save_page(box_rows, out_dir, "%s-%d-cancel" % (label, number))
+                problems += save_page(box_rows, out_dir, "%s-%d-cancel" % (label, number), box,
+                                      glyphs)
                 press(box, "n")
                 until = time.monotonic() + DEADLINE
                 while top_window() != window and time.monotonic() < until:
@@ -291,14 +368,55 @@ def walk(out_dir, label, command, ask_to_cancel):
     return problems
 
 
+def visible_windows():
+    return set(xdotool("search", "--onlyvisible", "--name", "."))
+
+
+def box(out, key, command):
+    """Runs the command, checks the first window it shows as a page and
+    answers it with the key; returns (problems, the command's exit code)."""
+    before = visible_windows()
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    until, shown = time.monotonic() + DEADLINE, None
+    while shown is None and time.monotonic() < until and process.poll() is None:
+        new = visible_windows() - before
+        shown = min(new, key=int) if new else None
+        if shown is None:
+            time.sleep(POLL)
+    if shown is None:
+        problems = ["no box within %d s from: %s" % (DEADLINE, " ".join(command))]
+    else:
+        problems = save_page(still_picture(shown), os.path.dirname(out),
+                             os.path.splitext(os.path.basename(out))[0], shown)
+        press(shown, key)
+    try:
+        code = process.wait(timeout=DEADLINE)
+    except subprocess.TimeoutExpired:
+        problems.append("%s went on for %d s after %s" % (" ".join(command), DEADLINE, key))
+        process.kill()
+        code = process.wait()
+    return problems, code
+
+
 def main():
     if len(sys.argv) >= 5 and sys.argv[1] == "walk":
-        ask = sys.argv[4] == "--ask-to-cancel"
-        problems = walk(sys.argv[2], sys.argv[3], sys.argv[5 if ask else 4:], ask)
+        options, command = set(), sys.argv[4:]
+        while command and command[0] in ("--ask-to-cancel", "--fit-only"):
+            options.add(command.pop(0))
+        problems = walk(sys.argv[2], sys.argv[3], command, "--ask-to-cancel" in options,
+                        "--fit-only" not in options)
     elif len(sys.argv) == 4 and sys.argv[1] == "window":
         out = os.path.abspath(sys.argv[3])
         problems = save_page(still_picture(sys.argv[2]), os.path.dirname(out),
                              os.path.splitext(os.path.basename(out))[0])
+    elif len(sys.argv) >= 5 and sys.argv[1] == "box":
+        out = os.path.abspath(sys.argv[2])
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        problems, code = box(out, sys.argv[3], sys.argv[4:])
+        print(code if code >= 0 else 128 - code)
+    elif len(sys.argv) == 3 and sys.argv[1] == "build-probes":
+        build_probes(sys.argv[2])
+        return
     else:
         raise SystemExit(__doc__)
     for problem in problems:

@@ -27,10 +27,16 @@
 #    message, and changes nothing; with Kestrum open, the setup and the
 #    uninstaller ask to close it (their box must show Chinese; Esc cancels)
 #    and, like /S, stop with a non-zero code changing nothing; a setup for all
-#    users over an installation for the current user updates that one.
+#    users over an installation for the current user asks whether to update
+#    that one: No changes nothing, Yes (and /S) updates it; an uninstaller
+#    that cannot delete a file (hold_file_in_use.exe holds it open) says so,
+#    fails under /S and keeps the entry, and the registered command removes
+#    the rest once the file is free. Every text of the boxes and pages met
+#    here must fit its control (check_installer_text_fit.exe).
 # 4. Walks every page of the setup and of its uninstaller under a Chinese
-#    locale with the keyboard (installer-pages.sh), at 96 and at 144 dpi: each
-#    must show Chinese, and no boxes for missing glyphs.
+#    locale with the keyboard (installer-pages.sh), at 96 and at 144 dpi, and
+#    the boxes they show: each must show Chinese, no boxes for missing
+#    glyphs, and every text whole in its control.
 # Runs in its own Xvfb server (xvfb-run). Every wait has one deadline
 # (SMOKE_DEADLINE seconds, default 60) and fails naming what it waited for.
 # Logs and screenshots go to <build-windows-folder>/smoke/.
@@ -241,6 +247,14 @@ reg_value() { # reg_value <key> <name>: the value's data, from Wine's reg
         sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 uninstall_key="Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$INSTALLER_ID"
+quiet_uninstall() { # quiet_uninstall <root>: runs the QuietUninstallString registered there
+    local quiet uninstaller arguments
+    quiet=$(reg_value "$1\\$uninstall_key" QuietUninstallString)
+    uninstaller=${quiet#\"}
+    uninstaller=${uninstaller%%\"*}
+    read -r -a arguments <<<"${quiet#\"$uninstaller\"}"
+    wine "$uninstaller" "${arguments[@]}"
+}
 for mode in AllUsers CurrentUser; do
     case $mode in
     AllUsers) root=HKLM; flags=(/S /AllUsers); menu="ProgramData/Microsoft/Windows/Start Menu/Programs" ;;
@@ -261,6 +275,17 @@ for mode in AllUsers CurrentUser; do
     done
     [ "$(reg_value "$root\\$uninstall_key" DisplayVersion)" = "$PACKAGE_VERSION" ] ||
         fail "$mode: DisplayVersion is not $PACKAGE_VERSION"
+    # The entry runs the installed uninstaller where it lies (for all users in
+    # Program Files, which only administrators may write), never a copy.
+    case $mode in
+    AllUsers) [[ "$location" == 'C:\Program Files\'* ]] ||
+        fail "AllUsers: installed outside C:\Program Files: $location" ;;
+    esac
+    for name in UninstallString QuietUninstallString; do
+        command=$(reg_value "$root\\$uninstall_key" "$name")
+        [[ "$command" == "\"$location\\uninstall.exe\" /$mode"* ]] ||
+            fail "$mode: $name runs no \"$location\\uninstall.exe\": $command"
+    done
     # Read from an export (UTF-16): reg query prints Chinese as "?" here.
     wine reg export "$root\\$uninstall_key" "$(winepath -w "$work/uninstall-key.reg")" /y >/dev/null 2>&1
     publisher=$(iconv -f UTF-16 -t UTF-8 "$work/uninstall-key.reg" | tr -d '\r' |
@@ -276,11 +301,7 @@ for mode in AllUsers CurrentUser; do
         fi
         run_program "$program" "setup-$mode-$program" start /wait "C:\\${menu//\//\\}\\$title.lnk"
     done
-    quiet=$(reg_value "$root\\$uninstall_key" QuietUninstallString)
-    uninstaller=${quiet#\"}
-    uninstaller=${uninstaller%%\"*}
-    read -r -a arguments <<<"${quiet#\"$uninstaller\"}"
-    wine "$uninstaller" "${arguments[@]}" >"$work/uninstall-$mode.log" 2>&1 || fail "$mode: uninstall failed"
+    quiet_uninstall "$root" >"$work/uninstall-$mode.log" 2>&1 || fail "$mode: uninstall failed"
     wineserver -w
     snapshot >"$work/after-$mode.txt"
     if ! diff "$work/before-$mode.txt" "$work/after-$mode.txt" >"$work/left-$mode.txt"; then
@@ -294,31 +315,22 @@ done
 # What the setup refuses, and what it and the uninstaller do while a program
 # is open. Each run's exit code is checked, and the prefix before and after.
 install_log() { wine 'C:\setup.exe' "$@" >>"$work/refusals.log" 2>&1; }
-# Runs a command whose first window is a box: waits for the box (a window
-# that was not there before), saves its picture, which must show Chinese and
-# no boxes, answers Esc (取消) and returns the command's exit status.
+# Runs a command whose first window is a box (installer_pages.py box): the
+# box must show Chinese, no boxes, and every text whole; answers it with the
+# key and returns the command's exit status.
 answer_box() {
-    local picture=$1 before box="" until pid status=0
-    shift
-    before=$(xdotool search --onlyvisible --name . 2>/dev/null | sort)
-    "$@" >>"$work/refusals.log" 2>&1 &
-    pid=$!
-    until=$((SECONDS + deadline))
-    while [ -z "$box" ] && [ $SECONDS -lt $until ]; do
-        box=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name . 2>/dev/null | sort) |
-            head -n1)
-        [ -n "$box" ] || sleep 0.2
-    done
-    if [ -z "$box" ]; then
-        fail "no box within ${deadline} s from: $*"
-    else
-        python3 "$here/installer_pages.py" window "$box" "$picture" ||
-            fail "the box of '$*' shows boxes or no Chinese (see $picture)"
-        xdotool windowfocus --sync "$box" key Escape
-    fi
-    wait "$pid" || status=$?
-    return "$status"
+    local picture=$1 key=$2 code
+    shift 2
+    code=$(python3 "$here/installer_pages.py" box "$picture" "$key" "$@" 2>>"$work/refusals.log") ||
+        fail "the box of '$*' shows boxes, no Chinese or a cut text (see $picture and $work/refusals.log)"
+    return "${code:-1}"
 }
+# The helpers that measure each page's texts (every walk and box from here
+# on) and hold a file open.
+probes=$work/probes
+INSTALLER_TEXT_FIT=$(python3 "$here/installer_pages.py" build-probes "$probes") ||
+    die "could not build the helpers of tests/packaging (Debian package gcc-mingw-w64-x86-64)"
+export INSTALLER_TEXT_FIT
 cp "$setup" "$drive_c/setup.exe"
 
 # For all users only into Program Files: C:\users\Public is every user's.
@@ -353,9 +365,9 @@ if wait_for_window "$title" >/dev/null; then
     # started otherwise, it copies itself away and ends at once with 0.
     wine "$location\uninstall.exe" /CurrentUser /S "_?=$location" >>"$work/refusals.log" 2>&1 &&
         fail "uninstall /S with Kestrum open succeeded"
-    answer_box "$work/setup-open.png" wine 'C:\setup.exe' /CurrentUser &&
+    answer_box "$work/setup-open.png" Escape wine 'C:\setup.exe' /CurrentUser &&
         fail "the setup with Kestrum open went on after 取消"
-    answer_box "$work/uninstall-open.png" wine "$location\uninstall.exe" /CurrentUser "_?=$location" &&
+    answer_box "$work/uninstall-open.png" Escape wine "$location\uninstall.exe" /CurrentUser "_?=$location" &&
         fail "the uninstaller with Kestrum open went on after 取消"
     (cd "$installed" && find . -type f -exec md5sum {} + | sort) >"$work/open-after.txt"
     diff "$work/open-before.txt" "$work/open-after.txt" >&2 ||
@@ -368,16 +380,68 @@ fi
 wineserver -k || true
 wineserver -w
 
-# A setup for all users over this installation for the current user updates
-# it (/S takes the offer): still one installation, for the current user.
+# A setup for all users over this installation for the current user asks
+# whether to update that one: 否 changes nothing; 是 (Enter, then each page
+# with Enter) updates it in its folder, as /S does: still one installation,
+# for the current user.
+one_installation() { # <what did it>
+    [ -z "$(reg_value "HKLM\\$uninstall_key" InstallLocation)" ] ||
+        fail "$1 made a second installation beside the one for the current user"
+    [ "$(reg_value "HKCU\\$uninstall_key" InstallLocation)" = "$location" ] ||
+        fail "$1 did not keep the installation for the current user in $location"
+}
+snapshot >"$work/before-update.txt"
+answer_box "$work/update-no.png" n wine 'C:\setup.exe' /AllUsers &&
+    fail "the setup for all users went on after 否 to updating the installation for the current user"
+wineserver -w
+snapshot >"$work/after-update-no.txt"
+diff "$work/before-update.txt" "$work/after-update-no.txt" >&2 ||
+    fail "否 to updating the installation for the current user changed the prefix (< before, > after)"
+# A file taken away from the installation is there again after the update.
+rm -f "$installed/Parabix.exe"
+# (The pages' glyphs are checked under a Chinese locale by installer-pages.sh.)
+python3 "$here/installer_pages.py" walk "$work/update" update --fit-only wine 'C:\setup.exe' /AllUsers \
+    2>>"$work/refusals.log" || fail "a text of the update's pages is cut (see $work/update, $work/refusals.log)"
+wineserver -w
+grep -q "已经仅为当前用户安装" "$work/update/update-1-text-fit.txt" 2>/dev/null ||
+    fail "the setup for all users did not first ask whether to update the installation for the current user (see $work/update)"
+[ -f "$installed/Parabix.exe" ] || fail "是 did not update the installation for the current user"
+one_installation "是 to the update"
 install_log /S /AllUsers || fail "setup /S /AllUsers over an installation for the current user failed"
 wineserver -w
-[ -z "$(reg_value "HKLM\\$uninstall_key" InstallLocation)" ] ||
-    fail "setup /AllUsers made a second installation beside the one for the current user"
-[ "$(reg_value "HKCU\\$uninstall_key" InstallLocation)" = "$location" ] ||
-    fail "setup /AllUsers did not update the installation for the current user"
-wine "$location\uninstall.exe" /CurrentUser /S >>"$work/refusals.log" 2>&1 || fail "the last uninstall failed"
+one_installation "setup /S /AllUsers"
+
+# An uninstaller that cannot delete a file (held open sharing nothing, as a
+# running program holds its DLLs) says so, /S with exit code 2, and keeps
+# the installation's entry, to be removed again once the file is free.
+held=$installed/Qt6Core.dll
+: >"$work/held.log"
+wine "$probes/hold_file_in_use.exe" "$(winepath -w "$held")" >"$work/held.log" 2>&1 &
+until=$((SECONDS + deadline))
+until grep -q '^held' "$work/held.log"; do
+    [ $SECONDS -lt $until ] || die "hold_file_in_use.exe did not hold $held within ${deadline} s"
+    sleep 0.2
+done
+wine "$location\uninstall.exe" /CurrentUser /S "_?=$location" >>"$work/refusals.log" 2>&1 &&
+    fail "uninstall /S succeeded though $held could not be deleted"
+[ -f "$held" ] || fail "the uninstaller deleted $held, which was held open"
+[ -n "$(reg_value "HKCU\\$uninstall_key" InstallLocation)" ] ||
+    fail "uninstall /S removed the entry of an installation whose file it could not delete"
+python3 "$here/installer_pages.py" walk "$work/held" uninstall --fit-only \
+    wine "$location\uninstall.exe" /CurrentUser "_?=$location" 2>>"$work/refusals.log" ||
+    fail "a text of the uninstaller's pages with a file held is cut (see $work/held)"
+grep -q "有些文件正在使用，没有删除" "$work/held/"*-text-fit.txt ||
+    fail "the uninstaller did not say that a file in use was not deleted (see $work/held)"
+[ -n "$(reg_value "HKCU\\$uninstall_key" InstallLocation)" ] ||
+    fail "the uninstaller removed the entry of an installation whose file it could not delete"
+wineserver -k || true
 wineserver -w
+# The file free again, the registered command removes the rest.
+quiet_uninstall HKCU >>"$work/refusals.log" 2>&1 || fail "the last uninstall failed"
+wineserver -w
+snapshot >"$work/after-all.txt"
+diff "$work/before-refused.txt" "$work/after-all.txt" >&2 ||
+    fail "the last uninstall left this behind (< before, > after)"
 rm -f "$drive_c/setup.exe"
 
 # 4. Every page of the setup and of its uninstaller, in Chinese, at 100 % and 150 %.
