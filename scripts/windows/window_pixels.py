@@ -42,8 +42,12 @@ def capture(window):
             for y in range(height)]
 
 
-def write_png(window, path):
-    subprocess.run(["convert", "xwd:-", "png:" + path], input=xwd(window), check=True)
+def write_png(rows, path):
+    """Saves pixel rows as capture gives them as a PNG file, through
+    ImageMagick from a binary PPM."""
+    header = b"P6 %d %d 255\n" % (len(rows[0]), len(rows))
+    pixels = bytes(value for row in rows for pixel in row for value in pixel)
+    subprocess.run(["convert", "ppm:-", "png:" + path], input=header + pixels, check=True)
 
 
 def ink(rows, left, top, right, bottom):
@@ -60,7 +64,8 @@ def ink(rows, left, top, right, bottom):
 
 def main():
     if len(sys.argv) == 4 and sys.argv[1] == "png":
-        write_png(sys.argv[2], sys.argv[3])
+        subprocess.run(["convert", "xwd:-", "png:" + sys.argv[3]], input=xwd(sys.argv[2]),
+                       check=True)
     elif len(sys.argv) == 7 and sys.argv[1] == "ink":
         left, top, right, bottom = (int(v) for v in sys.argv[3:])
         pixels, longest_row, longest_column = ink(capture(sys.argv[2]), left, top, right, bottom)
