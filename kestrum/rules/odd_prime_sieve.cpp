@@ -194,26 +194,24 @@ void OddPrimeSieve::markLargerPrimes(std::uint64_t start, std::uint64_t stop) {
     }
 }
 
+namespace {
+
 // A word's first kPrimesReadAtOnce primes are read without a branch, and the
 // rest one by one: most words hold no more. Each step writes the number of
 // the lowest open bit and moves on only if there was one; past the last, the
 // value written is overwritten by the next or lies past the count (the top
 // bit added keeps countr_zero defined, and changes nothing while a bit is
-// open).
-void OddPrimeSieve::readPrimes(std::uint64_t start, std::uint64_t stop) {
-    std::uint64_t *const segment = composite_.data();
-    const auto words = static_cast<std::size_t>((stop - start + 63) / 64);
-    // The bits past the last index are no numbers of the sieve.
-    const auto tail = static_cast<unsigned>((stop - start) % 64);
-    if (tail != 0) {
-        segment[words - 1] |= ~std::uint64_t{0} << tail;
-    }
-    std::uint32_t *out = primes_.get();
+// open). Returns the count of primes written from `out` on.
+[[gnu::always_inline]] inline std::size_t readOpenBits(const std::uint64_t *segment,
+                                                       std::size_t words, std::uint64_t start,
+                                                       std::uint32_t *out) {
+    std::uint32_t *const begin = out;
     constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
     for (std::size_t w = 0; w < words; ++w) {
         std::uint64_t open = ~segment[w];
         const auto first = static_cast<std::uint32_t>(2 * (start + 64 * w) + 1);
-        for (unsigned i = 0; i < kPrimesReadAtOnce; ++i) {
+#pragma GCC unroll 16
+        for (unsigned i = 0; i < OddPrimeSieve::kPrimesReadAtOnce; ++i) {
             *out = first + 2 * static_cast<std::uint32_t>(std::countr_zero(open | kTopBit));
             out += open != 0 ? 1 : 0;
             open &= open - 1;
@@ -223,5 +221,43 @@ void OddPrimeSieve::readPrimes(std::uint64_t start, std::uint64_t stop) {
             open &= open - 1;
         }
     }
-    primeCount_ = static_cast<std::size_t>(out - primes_.get());
+    return static_cast<std::size_t>(out - begin);
+}
+
+// The same, for processors with BMI1 (most x86-64 since 2013), whose tzcnt
+// and blsr take the lowest open bit's place and clear it in one instruction
+// each: clearing the bits one after another is what the reading waits on.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+[[gnu::target("bmi")]] std::size_t readOpenBitsWithBmi(const std::uint64_t *segment,
+                                                       std::size_t words, std::uint64_t start,
+                                                       std::uint32_t *out) {
+    return readOpenBits(segment, words, start, out);
+}
+
+std::size_t readOpenBitsPlain(const std::uint64_t *segment, std::size_t words, std::uint64_t start,
+                              std::uint32_t *out) {
+    return readOpenBits(segment, words, start, out);
+}
+
+using ReadOpenBits = std::size_t (*)(const std::uint64_t *, std::size_t, std::uint64_t,
+                                     std::uint32_t *);
+
+// Chosen once, for the processor the program runs on.
+const ReadOpenBits kReadOpenBits =
+    __builtin_cpu_supports("bmi") ? readOpenBitsWithBmi : readOpenBitsPlain;
+#else
+constexpr auto kReadOpenBits = readOpenBits;
+#endif
+
+} // namespace
+
+void OddPrimeSieve::readPrimes(std::uint64_t start, std::uint64_t stop) {
+    std::uint64_t *const segment = composite_.data();
+    const auto words = static_cast<std::size_t>((stop - start + 63) / 64);
+    // The bits past the last index are no numbers of the sieve.
+    const auto tail = static_cast<unsigned>((stop - start) % 64);
+    if (tail != 0) {
+        segment[words - 1] |= ~std::uint64_t{0} << tail;
+    }
+    primeCount_ = kReadOpenBits(segment, words, start, primes_.get());
 }
