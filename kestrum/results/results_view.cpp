@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "kestrum/windows/results_view.h"
+#include "kestrum/results/results_view.h"
 
-#include "kestrum/windows/condensed_line_delegate.h"
-#include "kestrum/windows/focus_frame.h"
-#include "kestrum/windows/go_to_line_dialog.h"
-#include "kestrum/windows/results_copy_menu.h"
-#include "kestrum/windows/results_model.h"
+#include "common/window_parts/focus_frame.h"
+#include "kestrum/results/condensed_line_delegate.h"
+#include "kestrum/results/go_to_line_dialog.h"
+#include "kestrum/results/results_copy_menu.h"
+#include "kestrum/results/results_model.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

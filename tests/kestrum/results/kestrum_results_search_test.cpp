@@ -5,7 +5,7 @@
 // with the typed text from the numbers it holds, exactly as Qt's own search
 // over every line's string does, without making those strings.
 
-#include "kestrum/windows/results_model.h"
+#include "kestrum/results/results_model.h"
 
 #include <QList>
 #include <QTest>

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "kestrum/results/held_primes.h"
 #include "kestrum/rules/listings.h"
-#include "kestrum/windows/held_primes.h"
 
 #include <QAbstractListModel>
 

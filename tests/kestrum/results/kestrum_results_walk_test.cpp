@@ -8,9 +8,9 @@
 // goes to a line by its number or its first term, and refuses what names no
 // line.
 
-#include "kestrum/windows/go_to_line_dialog.h"
+#include "kestrum/results/go_to_line_dialog.h"
+#include "kestrum/results/results_view.h"
 #include "kestrum/windows/kestrum_application.h"
-#include "kestrum/windows/results_view.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 
 #include <QAction>

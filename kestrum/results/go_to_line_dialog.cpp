@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "kestrum/windows/go_to_line_dialog.h"
+#include "kestrum/results/go_to_line_dialog.h"
 
-#include "kestrum/windows/message_box_caption.h"
-#include "kestrum/windows/results_model.h"
+#include "common/window_parts/message_box_caption.h"
+#include "kestrum/results/results_model.h"
 #include "ui_go_to_line_dialog.h"
 
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "kestrum/windows/message_box_caption.h"
+#include "common/window_parts/message_box_caption.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -7,8 +7,8 @@
 // across the blocks its primes are kept in; views learn of each listing in one
 // insertion, and "初始化" empties it for good.
 
+#include "kestrum/results/results_model.h"
 #include "kestrum/rules/listings.h"
-#include "kestrum/windows/results_model.h"
 #include "tests/kestrum/rules/listing_lines.h"
 #include "tests/support/exact_float.h"
 

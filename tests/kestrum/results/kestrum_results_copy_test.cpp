@@ -7,9 +7,9 @@
 // greyed out on an empty list. The clipboard then holds exactly the lines as
 // the list shows them, leading blank included.
 
+#include "kestrum/results/results_copy_menu.h"
+#include "kestrum/results/results_view.h"
 #include "kestrum/windows/kestrum_application.h"
-#include "kestrum/windows/results_copy_menu.h"
-#include "kestrum/windows/results_view.h"
 #include "tests/kestrum/support/computed_lines.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 #include "tests/support/system_keys.h"

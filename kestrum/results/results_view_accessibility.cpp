@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "kestrum/windows/results_view_accessibility.h"
+#include "kestrum/results/results_view_accessibility.h"
 
-#include "kestrum/windows/results_view.h"
+#include "kestrum/results/results_view.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

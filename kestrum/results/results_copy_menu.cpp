@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "kestrum/windows/results_copy_menu.h"
+#include "kestrum/results/results_copy_menu.h"
 
-#include "kestrum/windows/message_box_caption.h"
-#include "kestrum/windows/results_model.h"
-#include "kestrum/windows/results_saving.h"
-#include "kestrum/windows/results_text.h"
+#include "common/window_parts/message_box_caption.h"
+#include "kestrum/results/results_model.h"
+#include "kestrum/results/results_saving.h"
+#include "kestrum/results/results_text.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

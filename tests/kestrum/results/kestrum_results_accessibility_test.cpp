@@ -9,8 +9,8 @@
 // reader the same rows selected, out of the same count; and so does a list of
 // 200 million lines.
 
+#include "kestrum/results/results_view.h"
 #include "kestrum/windows/kestrum_application.h"
-#include "kestrum/windows/results_view.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 #include "tests/support/gui_test_support.h"
 

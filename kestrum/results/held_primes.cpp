@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "kestrum/windows/held_primes.h"
+#include "kestrum/results/held_primes.h"
 
 #include <algorithm>
 

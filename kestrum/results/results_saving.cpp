@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "kestrum/windows/results_saving.h"
+#include "kestrum/results/results_saving.h"
 
 #include "common/file_saving/chosen_file_name.h"
 #include "common/file_saving/whole_file_writer.h"
-#include "kestrum/windows/message_box_caption.h"
+#include "common/window_parts/message_box_caption.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

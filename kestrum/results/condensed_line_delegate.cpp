@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "kestrum/windows/condensed_line_delegate.h"
+#include "kestrum/results/condensed_line_delegate.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -9,8 +9,8 @@
 // seventy million lines shows a busy cursor and its progress, and its
 // "取消" leaves no file.
 
+#include "kestrum/results/results_view.h"
 #include "kestrum/windows/kestrum_application.h"
-#include "kestrum/windows/results_view.h"
 #include "tests/kestrum/support/computed_lines.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 #include "tests/support/folder_files.h"

@@ -8,8 +8,8 @@
 // scroll arrows, no "…" in place of the last digits. The lines expected are
 // worked out here by plain trial division, not taken from the list.
 
+#include "kestrum/results/results_view.h"
 #include "kestrum/windows/kestrum_application.h"
-#include "kestrum/windows/results_view.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "kestrum/windows/focus_frame.h"
+#include "common/window_parts/focus_frame.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "kestrum/windows/results_text.h"
+#include "kestrum/results/results_text.h"
 
+#include "kestrum/results/results_model.h"
 #include "kestrum/rules/result_line.h"
-#include "kestrum/windows/results_model.h"
 
 #include <QString>
 

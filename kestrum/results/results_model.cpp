@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "kestrum/windows/results_model.h"
+#include "kestrum/results/results_model.h"
 
 #include "kestrum/rules/is_prime.h"
 #include "kestrum/rules/result_line.h"

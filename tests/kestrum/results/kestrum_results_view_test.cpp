@@ -7,8 +7,8 @@
 // scrolling shows the row it should, drawn as that line alone draws it, and
 // a click selects the row under the mouse.
 
+#include "kestrum/results/results_view.h"
 #include "kestrum/windows/kestrum_application.h"
-#include "kestrum/windows/results_view.h"
 #include "tests/kestrum/support/kestrum_driver.h"
 
 #include <QAbstractListModel>
