@@ -27,8 +27,12 @@ import os
 import struct
 import zlib
 
-# The icon files live where the build takes them from.
-ICON_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging", "icon")
+# The icon files live where the build takes them from: the window icon's two
+# sizes with the start-up code that builds them into the programs, the rest
+# with the packages.
+SOURCE_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+ICON_DIR = os.path.join(SOURCE_ROOT, "packaging", "icon")
+WINDOW_ICON_DIR = os.path.join(SOURCE_ROOT, "common", "startup", "icon")
 
 # The Windows 16-colour palette, index -> (red, green, blue).
 VGA16 = [
@@ -241,8 +245,8 @@ def png(canvas):
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
-def write(name, data):
-    with open(os.path.join(ICON_DIR, name), "wb") as f:
+def write(name, data, folder=ICON_DIR):
+    with open(os.path.join(folder, name), "wb") as f:
         f.write(data)
 
 
@@ -252,8 +256,8 @@ def main():
                                (colour16, VGA16, "palette"),
                                (enlarged(colour16, 3), None, "rgba"),
                                (enlarged(colour32, 8), None, "png")]))
-    write("app-icon-32.png", png(colour32))
-    write("app-icon-16.png", png(colour16))
+    write("app-icon-32.png", png(colour32), WINDOW_ICON_DIR)
+    write("app-icon-16.png", png(colour16), WINDOW_ICON_DIR)
     write("app-icon-64.png", png(enlarged(colour32, 2)))
     write("app-icon-128.png", png(enlarged(colour32, 4)))
 

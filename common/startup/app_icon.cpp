@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
-#include "packaging/icon/app_icon.h"
+#include "common/startup/app_icon.h"
 
 #include <QSize>
 #include <QString>
