@@ -8,8 +8,6 @@
 #include <QStyleOptionFocusRect>
 #include <QWidget>
 
-namespace kestrum {
-
 void drawFocusFrame(QPainter &painter, const QWidget &widget, const QRect &rect) {
     if (!widget.hasFocus()) {
         return;
@@ -20,5 +18,3 @@ void drawFocusFrame(QPainter &painter, const QWidget &widget, const QRect &rect)
     option.backgroundColor = widget.palette().color(widget.backgroundRole());
     widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
 }
-
-} // namespace kestrum

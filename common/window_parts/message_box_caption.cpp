@@ -13,8 +13,6 @@
 
 #include <algorithm>
 
-namespace kestrum {
-
 namespace {
 
 // A title-bar button, or the window icon, is taken as a square one and a half
@@ -48,12 +46,10 @@ void makeRoomForCaption(QMessageBox &box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-void showProgramMessage(QWidget *parent, const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("哥德巴赫猜想"), text,
-                    QMessageBox::NoButton, parent);
+void showMessage(QWidget *parent, const QString &caption, const QString &text,
+                 QMessageBox::Icon icon) {
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     makeRoomForCaption(box);
     box.exec();
 }
-
-} // namespace kestrum

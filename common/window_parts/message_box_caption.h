@@ -3,11 +3,10 @@
 
 #pragma once
 
-class QMessageBox;
+#include <QMessageBox>
+
 class QString;
 class QWidget;
-
-namespace kestrum {
 
 // The client width a window manager needs to show `caption` whole in a title
 // bar: the caption in the title bar's font, made bold as most window managers
@@ -19,9 +18,8 @@ int widthForCaption(const QString &caption);
 // buttons and icon stay as they are, and so does its height.
 void makeRoomForCaption(QMessageBox &box);
 
-// Tells the user `text` in the program's message box over `parent`: no icon,
-// "哥德巴赫猜想" as its caption (the program's subject, in the words of its
-// window), one "确定" button; returns once the box is closed.
-void showProgramMessage(QWidget *parent, const QString &text);
-
-} // namespace kestrum
+// Tells the user `text` in a message box over `parent` with `caption` (shown
+// whole: makeRoomForCaption), the `icon` and one "确定" button; returns once
+// the box is closed.
+void showMessage(QWidget *parent, const QString &caption, const QString &text,
+                 QMessageBox::Icon icon = QMessageBox::NoIcon);

@@ -3,7 +3,7 @@
 
 #include "kestrum/results/go_to_line_dialog.h"
 
-#include "common/window_parts/message_box_caption.h"
+#include "kestrum/results/program_message.h"
 #include "kestrum/results/results_model.h"
 #include "ui_go_to_line_dialog.h"
 

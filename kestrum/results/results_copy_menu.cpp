@@ -3,7 +3,7 @@
 
 #include "kestrum/results/results_copy_menu.h"
 
-#include "common/window_parts/message_box_caption.h"
+#include "kestrum/results/program_message.h"
 #include "kestrum/results/results_model.h"
 #include "kestrum/results/results_saving.h"
 #include "kestrum/results/results_text.h"

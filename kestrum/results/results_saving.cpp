@@ -5,7 +5,7 @@
 
 #include "common/file_saving/chosen_file_name.h"
 #include "common/file_saving/whole_file_writer.h"
-#include "common/window_parts/message_box_caption.h"
+#include "kestrum/results/program_message.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

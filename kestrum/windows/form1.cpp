@@ -4,7 +4,7 @@
 #include "kestrum/windows/form1.h"
 #include "common/number_reading/text_to_number.h"
 #include "common/screen_fit/screen_fit.h"
-#include "common/window_parts/message_box_caption.h"
+#include "kestrum/results/program_message.h"
 #include "kestrum/results/results_model.h"
 #include "kestrum/results/results_view.h"
 #include "kestrum/rules/entry_decision.h"

@@ -5,6 +5,7 @@
 
 #include "common/file_saving/chosen_file_name.h"
 #include "common/file_saving/whole_file_writer.h"
+#include "common/window_parts/message_box_caption.h"
 #include "parabix/windows/plot_surface.h"
 
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QImageWriter>
 #include <QKeySequence>
 #include <QMenu>
-#include <QMessageBox>
 #include <QShortcut>
 #include <QStandardPaths>
 
@@ -76,9 +76,10 @@ void DrawingMenu::copyDrawing(int enlargement) {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setImage(drawingAt(enlargement));
     if (!clipboard->ownsClipboard()) {
-        QMessageBox::warning(surface_->window(), QStringLiteral("复制图象"),
-                             QStringLiteral("图象没有复制到剪贴板：剪贴板正被另一个程序占用。"
-                                            "请稍后再试。"));
+        showMessage(surface_->window(), QStringLiteral("复制图象"),
+                    QStringLiteral("图象没有复制到剪贴板：剪贴板正被另一个程序占用。"
+                                   "请稍后再试。"),
+                    QMessageBox::Warning);
     }
 }
 
@@ -112,9 +113,10 @@ void DrawingMenu::saveDrawing(int enlargement) {
             folder_ = QFileInfo(path).absolutePath();
             return;
         }
-        QMessageBox::warning(surface_->window(), QStringLiteral("保存图象"),
-                             QStringLiteral("图象没有保存到“%1”。\n%2")
-                                 .arg(QDir::toNativeSeparators(path), failure));
+        showMessage(
+            surface_->window(), QStringLiteral("保存图象"),
+            QStringLiteral("图象没有保存到“%1”。\n%2").arg(QDir::toNativeSeparators(path), failure),
+            QMessageBox::Warning);
         const QFileInfo chosen(path);
         folder = chosen.absoluteDir().exists() ? chosen.absolutePath()
                                                : dialog.directory().absolutePath();
