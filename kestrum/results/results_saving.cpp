@@ -3,14 +3,13 @@
 
 #include "kestrum/results/results_saving.h"
 
-#include "common/file_saving/chosen_file_name.h"
+#include "common/file_saving/save_through_dialog.h"
 #include "common/file_saving/whole_file_writer.h"
 #include "kestrum/results/program_message.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QScopeGuard>
@@ -78,36 +77,18 @@ void saveAllLines(QAbstractItemView &view, QString &folder) {
     if (view.model() == nullptr || view.model()->rowCount(view.rootIndex()) == 0) {
         return;
     }
-    QString name = QStringLiteral("验证结果.txt");
-    QString startIn = folder.isEmpty() ? documentsFolder() : folder;
-    for (;;) {
-        QFileDialog dialog(view.window(), QStringLiteral("保存结果"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(QStringLiteral("文本文件 (*.txt)"));
-        dialog.setDefaultSuffix(QStringLiteral("txt"));
-        dialog.setDirectory(startIn);
-        dialog.selectFile(name);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-            return;
-        }
-        const QString path =
-            chosenFileName(dialog.selectedFiles().constFirst(), QStringLiteral(".txt"));
-        if (path.isEmpty() ||
-            !mayWriteChosenFile(view.window(), dialog.selectedFiles().constFirst(), path)) {
-            continue;
-        }
-        const QString failure = writeLines(view, path);
-        const QFileInfo chosen(path);
-        if (failure.isEmpty()) {
-            folder = chosen.absolutePath();
-            return;
-        }
-        showProgramMessage(&view, QStringLiteral("结果没有保存到“%1”。\n%2")
-                                      .arg(QDir::toNativeSeparators(path), failure));
-        startIn = chosen.absoluteDir().exists() ? chosen.absolutePath()
-                                                : dialog.directory().absolutePath();
-        name = chosen.fileName();
+    const FileSave save{
+        QStringLiteral("保存结果"), QStringLiteral("文本文件 (*.txt)"), QStringLiteral("txt"),
+        [&view](const QString &path) { return writeLines(view, path); },
+        [&view](const QString &path, const QString &reason) {
+            showProgramMessage(&view, QStringLiteral("结果没有保存到“%1”。\n%2")
+                                          .arg(QDir::toNativeSeparators(path), reason));
+        }};
+    const QString saved =
+        saveThroughDialog(view.window(), save, folder.isEmpty() ? documentsFolder() : folder,
+                          QStringLiteral("验证结果.txt"));
+    if (!saved.isEmpty()) {
+        folder = QFileInfo(saved).absolutePath();
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "parabix/windows/drawing_menu.h"
 
-#include "common/file_saving/chosen_file_name.h"
+#include "common/file_saving/save_through_dialog.h"
 #include "common/file_saving/whole_file_writer.h"
 #include "common/window_parts/message_box_caption.h"
 #include "parabix/windows/plot_surface.h"
@@ -12,7 +12,6 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -85,42 +84,21 @@ void DrawingMenu::copyDrawing(int enlargement) {
 
 void DrawingMenu::saveDrawing(int enlargement) {
     const QImage drawing = drawingAt(enlargement);
-    QString folder = folder_;
-    QString name =
+    const QString name =
         (curves_.isEmpty() ? QStringLiteral("二次函数图象") : pictureName(curves_.constLast())) +
         (enlargement == 1 ? QString() : QStringLiteral(" 四倍")) + QStringLiteral(".png");
-    // Until a save succeeds or the user gives up: after a failure the dialog
-    // opens again where it was, with the name that was typed.
-    for (;;) {
-        QFileDialog dialog(surface_->window(), QStringLiteral("保存图象"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(QStringLiteral("PNG 图象 (*.png)"));
-        dialog.setDefaultSuffix(QStringLiteral("png"));
-        dialog.setDirectory(folder);
-        dialog.selectFile(name);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-            return;
-        }
-        const QString path =
-            chosenFileName(dialog.selectedFiles().constFirst(), QStringLiteral(".png"));
-        if (path.isEmpty() ||
-            !mayWriteChosenFile(surface_->window(), dialog.selectedFiles().constFirst(), path)) {
-            continue;
-        }
-        const QString failure = writePng(drawing, path);
-        if (failure.isEmpty()) {
-            folder_ = QFileInfo(path).absolutePath();
-            return;
-        }
-        showMessage(
-            surface_->window(), QStringLiteral("保存图象"),
-            QStringLiteral("图象没有保存到“%1”。\n%2").arg(QDir::toNativeSeparators(path), failure),
-            QMessageBox::Warning);
-        const QFileInfo chosen(path);
-        folder = chosen.absoluteDir().exists() ? chosen.absolutePath()
-                                               : dialog.directory().absolutePath();
-        name = chosen.fileName();
+    const FileSave save{QStringLiteral("保存图象"), QStringLiteral("PNG 图象 (*.png)"),
+                        QStringLiteral("png"),
+                        [&drawing](const QString &path) { return writePng(drawing, path); },
+                        [this](const QString &path, const QString &reason) {
+                            showMessage(surface_->window(), QStringLiteral("保存图象"),
+                                        QStringLiteral("图象没有保存到“%1”。\n%2")
+                                            .arg(QDir::toNativeSeparators(path), reason),
+                                        QMessageBox::Warning);
+                        }};
+    const QString saved = saveThroughDialog(surface_->window(), save, folder_, name);
+    if (!saved.isEmpty()) {
+        folder_ = QFileInfo(saved).absolutePath();
     }
 }
 
