@@ -106,16 +106,7 @@ ResultsCopyMenu::ResultsCopyMenu(QAbstractItemView *view)
     checkProducts_->setObjectName(QStringLiteral("checkProducts"));
     connect(goToLine_, &QAction::triggered, this, &ResultsCopyMenu::goToAsked);
     connect(checkProducts_, &QAction::triggered, this, [this] { emit productsAsked(secondTerm_); });
-}
-
-void ResultsCopyMenu::execAt(const QPoint &globalPos) {
-    updateItems();
-    exec(globalPos);
-}
-
-void ResultsCopyMenu::popupAt(const QPoint &globalPos) {
-    updateItems();
-    popup(globalPos);
+    connect(this, &QMenu::aboutToShow, this, &ResultsCopyMenu::updateItems);
 }
 
 void ResultsCopyMenu::updateItems() {

@@ -27,16 +27,12 @@ void copyAllLines(QAbstractItemView &view);
 // shown beside it), "全部复制" (copyAllLines) and "保存结果…" (saveAllLines),
 // all greyed out while the list is empty; then "转到…" (goToAsked), greyed
 // out likewise, and "验证2：k" for the second term k of the line that 复制
-// copies (productsAsked), a greyed-out "验证2" where there is none.
+// copies (productsAsked), a greyed-out "验证2" where there is none. The items
+// are set up for the list as it is each time the menu is about to show.
 class ResultsCopyMenu : public QMenu {
     Q_OBJECT
 public:
     explicit ResultsCopyMenu(QAbstractItemView *view);
-
-    // Opens the menu at `globalPos` and waits until it is closed.
-    void execAt(const QPoint &globalPos);
-    // Opens the menu at `globalPos` and returns at once.
-    void popupAt(const QPoint &globalPos);
 
 signals:
     void goToAsked();

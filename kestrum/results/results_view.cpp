@@ -3,6 +3,7 @@
 
 #include "kestrum/results/results_view.h"
 
+#include "common/window_parts/context_menu.h"
 #include "common/window_parts/focus_frame.h"
 #include "kestrum/results/condensed_line_delegate.h"
 #include "kestrum/results/go_to_line_dialog.h"
@@ -10,13 +11,11 @@
 #include "kestrum/results/results_model.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -41,16 +40,8 @@ ResultsView::ResultsView(QWidget *parent)
     setSelectionMode(SingleSelection);
     setVerticalScrollMode(ScrollPerItem);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ResultsView::keepCurrentInView);
-    // Shift+F10 opens the context menu as the Menu key does (on X11 only the
-    // Menu key is turned into a context menu event). A shortcut takes the key
-    // before Windows makes a context menu of it as well, and the menu pops up
-    // without waiting in it: run from the key's own handling, the menu left
-    // Windows in the keyboard mode of the system menu once it closed.
     keepSelectionInSightWithoutFocus();
-    auto *shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
-    shiftF10->setContext(Qt::WidgetShortcut);
-    connect(shiftF10, &QShortcut::activated, this,
-            [this] { copyMenu_->popupAt(keyboardMenuPlace()); });
+    installContextMenu(this, copyMenu_, [this] { return keyboardMenuPlace(); });
     connect(copyMenu_, &ResultsCopyMenu::productsAsked, this, &ResultsView::productsAsked);
     connect(copyMenu_, &ResultsCopyMenu::goToAsked, this, &ResultsView::askWhereToGo);
 }
@@ -452,12 +443,6 @@ QPoint ResultsView::keyboardMenuPlace() const {
         line = QRect(0, 0, viewport()->width(), std::min(rowHeight(), viewport()->height()));
     }
     return viewport()->mapToGlobal(QPoint(line.left() + line.height() / 2, line.bottom()));
-}
-
-void ResultsView::contextMenuEvent(QContextMenuEvent *event) {
-    copyMenu_->execAt(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                  : keyboardMenuPlace());
-    event->accept();
 }
 
 } // namespace kestrum

@@ -5,6 +5,7 @@
 
 #include "common/file_saving/save_through_dialog.h"
 #include "common/file_saving/whole_file_writer.h"
+#include "common/window_parts/context_menu.h"
 #include "common/window_parts/message_box_caption.h"
 #include "parabix/windows/plot_surface.h"
 
@@ -17,8 +18,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QKeySequence>
-#include <QMenu>
-#include <QShortcut>
 #include <QStandardPaths>
 
 namespace parabix {
@@ -37,33 +36,23 @@ QString picturesFolder() {
 } // namespace
 
 DrawingMenu::DrawingMenu(PlotSurface *surface)
-    : QObject(surface), surface_(surface), menu_(new QMenu(surface)), folder_(picturesFolder()) {
+    : QMenu(surface), surface_(surface), folder_(picturesFolder()) {
     auto *copy = new QAction(QStringLiteral("复制图象"), surface);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     surface->addAction(copy);
-    menu_->addAction(copy);
-    QAction *save = menu_->addAction(QStringLiteral("保存图象…"));
-    menu_->addSeparator();
-    QAction *copyLarge = menu_->addAction(QStringLiteral("复制图象（四倍大小）"));
-    QAction *saveLarge = menu_->addAction(QStringLiteral("保存图象（四倍大小）…"));
+    addAction(copy);
+    QAction *save = addAction(QStringLiteral("保存图象…"));
+    addSeparator();
+    QAction *copyLarge = addAction(QStringLiteral("复制图象（四倍大小）"));
+    QAction *saveLarge = addAction(QStringLiteral("保存图象（四倍大小）…"));
     connect(copy, &QAction::triggered, this, [this] { copyDrawing(); });
     connect(save, &QAction::triggered, this, [this] { saveDrawing(); });
     connect(copyLarge, &QAction::triggered, this, [this] { copyDrawing(kHandoutEnlargement); });
     connect(saveLarge, &QAction::triggered, this, [this] { saveDrawing(kHandoutEnlargement); });
 
-    // A right click and the Menu key reach the surface as a request for its
-    // context menu on every platform; Shift+F10 does so only on Windows, and
-    // there only while no shortcut takes it.
-    surface->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(surface, &QWidget::customContextMenuRequested, this, &DrawingMenu::showMenu);
-    auto *shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), surface);
-    shiftF10->setContext(Qt::WidgetShortcut);
-    connect(shiftF10, &QShortcut::activated, this, [this] { showMenu(surface_->rect().center()); });
-}
-
-void DrawingMenu::showMenu(QPoint position) {
-    menu_->popup(surface_->mapToGlobal(position));
+    installContextMenu(surface, this,
+                       [surface] { return surface->mapToGlobal(surface->rect().center()); });
 }
 
 QImage DrawingMenu::drawingAt(int enlargement) const {

@@ -80,6 +80,11 @@ void chooseSaveFromMenu(kestrum::ResultsView *view) {
     QWidget *window = view->window();
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), window->mapToGlobal(QPoint()));
     QApplication::sendEvent(window->windowHandle(), &event);
+    // The menu pops up and the event returns: the save it starts runs in
+    // this wait, until the menu has been chosen from and has closed.
+    (void)waitUntil(
+        [&chooser] { return !chooser.isActive() && QApplication::activePopupWidget() == nullptr; },
+        QStringLiteral("保存结果… to be chosen from the results list's menu"));
 }
 
 } // namespace
