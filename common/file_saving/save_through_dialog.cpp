@@ -25,7 +25,7 @@ QString saveThroughDialog(QWidget *window, const FileSave &save, const QString &
             return {};
         }
         const QString selected = dialog.selectedFiles().constFirst();
-        const QString path = chosenFileName(selected, QLatin1Char('.') + save.suffix);
+        QString path = chosenFileName(selected, QLatin1Char('.') + save.suffix);
         if (path.isEmpty() || !mayWriteChosenFile(window, selected, path)) {
             continue;
         }
