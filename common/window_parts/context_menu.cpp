@@ -3,7 +3,6 @@
 
 #include "common/window_parts/context_menu.h"
 
-#include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -14,8 +13,7 @@
 
 namespace {
 
-// Takes the widget's (and its viewport's) context menu events and opens the
-// menu for them.
+// Takes the widget's context menu events and opens the menu for them.
 class ContextMenuOpener : public QObject {
 public:
     ContextMenuOpener(QWidget *widget, QMenu *menu, std::function<QPoint()> keyboardPlace)
@@ -48,10 +46,9 @@ private:
 void installContextMenu(QWidget *widget, QMenu *menu, std::function<QPoint()> keyboardPlace) {
     auto *opener = new ContextMenuOpener(widget, menu, std::move(keyboardPlace));
     widget->setContextMenuPolicy(Qt::DefaultContextMenu);
+    // A scroll area's viewport leaves the event to the scroll area, and so
+    // to this filter.
     widget->installEventFilter(opener);
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget)) {
-        area->viewport()->installEventFilter(opener);
-    }
     auto *shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), widget);
     shiftF10->setContext(Qt::WidgetShortcut);
     QObject::connect(shiftF10, &QShortcut::activated, opener,

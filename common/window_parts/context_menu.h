@@ -13,8 +13,7 @@ class QWidget;
 // Makes `menu` the context menu of `widget`, opened the one way both programs
 // open theirs: at the pointer for a right click, at keyboardPlace() (global)
 // for the Menu key and Shift+F10, and always popped up, never waited in (the
-// menu sets its items up on aboutToShow). On a scroll area the right click
-// reaches its viewport, which is watched as well.
+// menu sets its items up on aboutToShow).
 //
 // Shift+F10 is a shortcut of the widget: on X11 only the Menu key becomes a
 // context menu event, and on Windows the shortcut takes the key before
