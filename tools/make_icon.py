@@ -29,8 +29,12 @@ import subprocess
 import tempfile
 import zlib
 
-# The icon files live where the build takes them from.
-ICON_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging", "icon")
+# The icon files live where the build takes them from: the window icon's two
+# sizes with the start-up code that builds them into the programs, the rest
+# with the packages.
+SOURCE_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+ICON_DIR = os.path.join(SOURCE_ROOT, "packaging", "icon")
+WINDOW_ICON_DIR = os.path.join(SOURCE_ROOT, "common", "startup", "icon")
 
 # The Windows 16-colour palette, index -> (red, green, blue).
 VGA16 = [
@@ -160,8 +164,8 @@ def png(canvas):
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
-def write(name, data):
-    with open(os.path.join(ICON_DIR, name), "wb") as f:
+def write(name, data, folder=ICON_DIR):
+    with open(os.path.join(folder, name), "wb") as f:
         f.write(data)
 
 
@@ -183,8 +187,8 @@ def main():
     mono32, colour32, colour16 = window_32(True), window_32(False), window_16()
     write_ico("app-icon.ico", [(mono32, 1), (colour32, 4), (colour16, 4),
                                (enlarged(colour16, 3), 32), (enlarged(colour32, 8), "png")])
-    write("app-icon-32.png", png(colour32))
-    write("app-icon-16.png", png(colour16))
+    write("app-icon-32.png", png(colour32), WINDOW_ICON_DIR)
+    write("app-icon-16.png", png(colour16), WINDOW_ICON_DIR)
     write("app-icon-64.png", png(enlarged(colour32, 2)))
     write("app-icon-128.png", png(enlarged(colour32, 4)))
 

@@ -15,12 +15,12 @@
 #include "bench/kestrum_window/click_floor.h"
 #include "bench/kestrum_window/prime_anchors.h"
 #include "bench/kestrum_window/sum_lines_floor.h"
+#include "kestrum/results/results_copy_menu.h"
+#include "kestrum/results/results_model.h"
+#include "kestrum/results/results_view.h"
 #include "kestrum/rules/listings.h"
 #include "kestrum/windows/form1.h"
 #include "kestrum/windows/kestrum_application.h"
-#include "kestrum/windows/results_copy_menu.h"
-#include "kestrum/windows/results_model.h"
-#include "kestrum/windows/results_view.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
 #include "common/startup/application_setup.h"
+#include "common/startup/app_icon.h"
 #include "common/startup/enter_clicks_focused_button.h"
 #include "common/startup/keyboard_menus.h"
 #include "common/startup/no_maximise_on_fixed_windows.h"
 #include "common/startup/whole_frame_lines_style.h"
-#include "packaging/icon/app_icon.h"
 
 #include <QApplication>
 #include <QByteArray>

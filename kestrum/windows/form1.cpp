@@ -4,15 +4,15 @@
 #include "kestrum/windows/form1.h"
 #include "common/number_reading/text_to_number.h"
 #include "common/screen_fit/screen_fit.h"
+#include "kestrum/results/program_message.h"
+#include "kestrum/results/results_model.h"
+#include "kestrum/results/results_view.h"
 #include "kestrum/rules/entry_decision.h"
 #include "kestrum/rules/listings.h"
 #include "kestrum/windows/form2.h"
 #include "kestrum/windows/form3.h"
 #include "kestrum/windows/fractional_font_sizes.h"
 #include "kestrum/windows/keep_state_while_hidden.h"
-#include "kestrum/windows/message_box_caption.h"
-#include "kestrum/windows/results_model.h"
-#include "kestrum/windows/results_view.h"
 #include "ui_form1.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "kestrum/windows/kestrum_application.h"
 
 #include "common/startup/application_setup.h"
-#include "kestrum/windows/results_view_accessibility.h"
+#include "kestrum/results/results_view_accessibility.h"
 
 #include <QApplication>
 #include <QFont>

@@ -3,7 +3,7 @@
 
 #include "kestrum/windows/picture_box.h"
 
-#include "kestrum/windows/focus_frame.h"
+#include "common/window_parts/focus_frame.h"
 
 #include <QPainter>
 

@@ -3,23 +3,21 @@
 
 #include "parabix/windows/drawing_menu.h"
 
-#include "common/file_saving/chosen_file_name.h"
+#include "common/file_saving/save_through_dialog.h"
 #include "common/file_saving/whole_file_writer.h"
+#include "common/window_parts/context_menu.h"
+#include "common/window_parts/message_box_caption.h"
 #include "parabix/windows/plot_surface.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QKeySequence>
-#include <QMenu>
-#include <QMessageBox>
-#include <QShortcut>
 #include <QStandardPaths>
 
 namespace parabix {
@@ -38,33 +36,23 @@ QString picturesFolder() {
 } // namespace
 
 DrawingMenu::DrawingMenu(PlotSurface *surface)
-    : QObject(surface), surface_(surface), menu_(new QMenu(surface)), folder_(picturesFolder()) {
+    : QMenu(surface), surface_(surface), folder_(picturesFolder()) {
     auto *copy = new QAction(QStringLiteral("复制图象"), surface);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     surface->addAction(copy);
-    menu_->addAction(copy);
-    QAction *save = menu_->addAction(QStringLiteral("保存图象…"));
-    menu_->addSeparator();
-    QAction *copyLarge = menu_->addAction(QStringLiteral("复制图象（四倍大小）"));
-    QAction *saveLarge = menu_->addAction(QStringLiteral("保存图象（四倍大小）…"));
+    addAction(copy);
+    QAction *save = addAction(QStringLiteral("保存图象…"));
+    addSeparator();
+    QAction *copyLarge = addAction(QStringLiteral("复制图象（四倍大小）"));
+    QAction *saveLarge = addAction(QStringLiteral("保存图象（四倍大小）…"));
     connect(copy, &QAction::triggered, this, [this] { copyDrawing(); });
     connect(save, &QAction::triggered, this, [this] { saveDrawing(); });
     connect(copyLarge, &QAction::triggered, this, [this] { copyDrawing(kHandoutEnlargement); });
     connect(saveLarge, &QAction::triggered, this, [this] { saveDrawing(kHandoutEnlargement); });
 
-    // A right click and the Menu key reach the surface as a request for its
-    // context menu on every platform; Shift+F10 does so only on Windows, and
-    // there only while no shortcut takes it.
-    surface->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(surface, &QWidget::customContextMenuRequested, this, &DrawingMenu::showMenu);
-    auto *shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), surface);
-    shiftF10->setContext(Qt::WidgetShortcut);
-    connect(shiftF10, &QShortcut::activated, this, [this] { showMenu(surface_->rect().center()); });
-}
-
-void DrawingMenu::showMenu(QPoint position) {
-    menu_->popup(surface_->mapToGlobal(position));
+    installContextMenu(surface, this,
+                       [surface] { return surface->mapToGlobal(surface->rect().center()); });
 }
 
 QImage DrawingMenu::drawingAt(int enlargement) const {
@@ -76,49 +64,30 @@ void DrawingMenu::copyDrawing(int enlargement) {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setImage(drawingAt(enlargement));
     if (!clipboard->ownsClipboard()) {
-        QMessageBox::warning(surface_->window(), QStringLiteral("复制图象"),
-                             QStringLiteral("图象没有复制到剪贴板：剪贴板正被另一个程序占用。"
-                                            "请稍后再试。"));
+        showMessage(surface_->window(), QStringLiteral("复制图象"),
+                    QStringLiteral("图象没有复制到剪贴板：剪贴板正被另一个程序占用。"
+                                   "请稍后再试。"),
+                    QMessageBox::Warning);
     }
 }
 
 void DrawingMenu::saveDrawing(int enlargement) {
     const QImage drawing = drawingAt(enlargement);
-    QString folder = folder_;
-    QString name =
+    const QString name =
         (curves_.isEmpty() ? QStringLiteral("二次函数图象") : pictureName(curves_.constLast())) +
         (enlargement == 1 ? QString() : QStringLiteral(" 四倍")) + QStringLiteral(".png");
-    // Until a save succeeds or the user gives up: after a failure the dialog
-    // opens again where it was, with the name that was typed.
-    for (;;) {
-        QFileDialog dialog(surface_->window(), QStringLiteral("保存图象"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(QStringLiteral("PNG 图象 (*.png)"));
-        dialog.setDefaultSuffix(QStringLiteral("png"));
-        dialog.setDirectory(folder);
-        dialog.selectFile(name);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-            return;
-        }
-        const QString path =
-            chosenFileName(dialog.selectedFiles().constFirst(), QStringLiteral(".png"));
-        if (path.isEmpty() ||
-            !mayWriteChosenFile(surface_->window(), dialog.selectedFiles().constFirst(), path)) {
-            continue;
-        }
-        const QString failure = writePng(drawing, path);
-        if (failure.isEmpty()) {
-            folder_ = QFileInfo(path).absolutePath();
-            return;
-        }
-        QMessageBox::warning(surface_->window(), QStringLiteral("保存图象"),
-                             QStringLiteral("图象没有保存到“%1”。\n%2")
-                                 .arg(QDir::toNativeSeparators(path), failure));
-        const QFileInfo chosen(path);
-        folder = chosen.absoluteDir().exists() ? chosen.absolutePath()
-                                               : dialog.directory().absolutePath();
-        name = chosen.fileName();
+    const FileSave save{QStringLiteral("保存图象"), QStringLiteral("PNG 图象 (*.png)"),
+                        QStringLiteral("png"),
+                        [&drawing](const QString &path) { return writePng(drawing, path); },
+                        [this](const QString &path, const QString &reason) {
+                            showMessage(surface_->window(), QStringLiteral("保存图象"),
+                                        QStringLiteral("图象没有保存到“%1”。\n%2")
+                                            .arg(QDir::toNativeSeparators(path), reason),
+                                        QMessageBox::Warning);
+                        }};
+    const QString saved = saveThroughDialog(surface_->window(), save, folder_, name);
+    if (!saved.isEmpty()) {
+        folder_ = QFileInfo(saved).absolutePath();
     }
 }
 

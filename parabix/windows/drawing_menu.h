@@ -6,13 +6,11 @@
 #include "parabix/windows/curve_text.h"
 
 #include <QList>
-#include <QObject>
+#include <QMenu>
 #include <QString>
 
 class QAction;
 class QImage;
-class QMenu;
-class QPoint;
 
 namespace parabix {
 
@@ -26,7 +24,8 @@ class PlotSurface;
 // named after the last curve plotted ("二次函数图象 a=1 b=0 c=-4.png"). A name
 // is taken without leading and trailing blanks, and one that does not end in
 // ".png" gets it added, so that the file holds what its name says. The menu
-// opens at a right click, the Menu key and Shift+F10. Below these two,
+// opens at a right click, and at the surface's centre for the Menu key and
+// Shift+F10 (installContextMenu). Below these two,
 // "复制图象（四倍大小）" and "保存图象（四倍大小）…" do the same with the
 // drawing made again at four times the screen's resolution, as sharp as the
 // surface draws it at 400 % (named "… 四倍.png").
@@ -39,7 +38,7 @@ class PlotSurface;
 // The menu also keeps the list of curves plotted since the surface was last
 // cleared, which the surface's accessible description reads out
 // ("y = x² − 4").
-class DrawingMenu : public QObject {
+class DrawingMenu : public QMenu {
     Q_OBJECT
 public:
     // Installs the menu on `surface`, which owns it.
@@ -56,7 +55,6 @@ public:
     void drawingCleared();
 
 private:
-    void showMenu(QPoint position);
     [[nodiscard]] QImage drawingAt(int enlargement) const;
     void describeCurves();
     // Encodes `drawing` as PNG and writes it into `path` whole or not at all;
@@ -64,7 +62,6 @@ private:
     [[nodiscard]] static QString writePng(const QImage &drawing, const QString &path);
 
     PlotSurface *surface_;
-    QMenu *menu_;
     // Where the next save starts: the folder of the last one.
     QString folder_;
     // The curves plotted since the last clearing, each once, in order.

@@ -257,7 +257,7 @@ void IconFileTest::pngRenderingShowsTheIcon() {
     QFETCH(QString, png);
     QFETCH(int, icoIndex);
 
-    const QImage rendering(QStringLiteral(ICON_DIR "/") + png);
+    const QImage rendering(QStringLiteral(WINDOW_ICON_DIR "/") + png);
     QVERIFY2(!rendering.isNull(), qPrintable(png));
     QVERIFY(rendering.hasAlphaChannel());
     const QImage icon = icoImage(icoIndex);

@@ -69,7 +69,7 @@ void ApplicationSetupTest::windowIconHasBothSizes() {
     QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
     for (const int size : {16, 32}) {
-        const QImage expected(QStringLiteral(PACKAGING_DIR "/icon/app-icon-%1.png").arg(size));
+        const QImage expected(QStringLiteral(WINDOW_ICON_DIR "/app-icon-%1.png").arg(size));
         QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(expected.format()),
                  expected);
     }
