@@ -3,6 +3,7 @@
 
 #include "tests/support/save_dialog_driver.h"
 
+#include "tests/support/folder_files.h"
 #include "tests/support/gui_waits.h"
 
 #include <QAbstractButton>
@@ -219,6 +220,39 @@ void FileSizeLimit::apply(bool saving) {
 #else
     Q_UNUSED(saving);
 #endif
+}
+
+FailedSaveFolder::FailedSaveFolder(const QString &fault, bool existing, const QString &fileName,
+                                   const QString &plainName, const QByteArray &old)
+    : old_(old), notAFolder_(fault == QLatin1String("not a folder")) {
+    const QDir folder(work_.path());
+    target_ = folder.filePath(fileName);
+    if (notAFolder_) {
+        // A folder that cannot be written, whoever runs the test: its name
+        // is that of a plain file.
+        kept_ = folder.filePath(plainName);
+        target_ = QDir(kept_).filePath(fileName);
+    } else if (existing) {
+        kept_ = target_;
+    }
+    valid_ = work_.isValid() && (kept_.isEmpty() || putFile(kept_, old_));
+    entries_ = everyEntry(work_.path());
+}
+
+QString FailedSaveFolder::changes() const {
+    const QStringList entries = everyEntry(work_.path());
+    if (entries != entries_) {
+        return QStringLiteral("the folder held %1 and now holds %2")
+            .arg(entries_.join(QLatin1Char(' ')), entries.join(QLatin1Char(' ')));
+    }
+    if (!kept_.isEmpty() && contents(kept_) != old_) {
+        return QStringLiteral("%1 is no longer the old file").arg(kept_);
+    }
+    return {};
+}
+
+QString FailedSaveFolder::reopenedFolder(const QString &firstFolder) const {
+    return notAFolder_ ? firstFolder : QDir(work_.path()).absolutePath();
 }
 
 void addFailedSaveRows(int below, const QString &belowWhat) {

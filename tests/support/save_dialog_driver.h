@@ -5,8 +5,10 @@
 
 #include "tests/support/gui_test_support.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -49,6 +51,35 @@ SaveSeen saveThroughDialog(const std::function<void()> &openDialog, const QStrin
 // and the limit at 0 and at `below` bytes (`belowWhat` names it in the rows),
 // each for a new file and over an existing one.
 void addFailedSaveRows(int below, const QString &belowWhat);
+
+// The folder of one row of addFailedSaveRows, set up before the save: a
+// temporary folder, and target(), the file the save is given: `fileName` in
+// the folder, where `old` already stands when the row says existing; for
+// "not a folder", `fileName` inside a plain file named `plainName`, which
+// holds `old`. After the failed save, changes() says what differs from before
+// (an entry of the folder, or the old file's bytes); none when nothing does.
+class FailedSaveFolder {
+public:
+    FailedSaveFolder(const QString &fault, bool existing, const QString &fileName,
+                     const QString &plainName, const QByteArray &old);
+    // Whether the folder and its old file were made.
+    [[nodiscard]] bool isValid() const { return valid_; }
+    [[nodiscard]] QString path() const { return work_.path(); }
+    [[nodiscard]] QString target() const { return target_; }
+    [[nodiscard]] QString changes() const;
+    // The folder the dialog must open on again after the failure, the first
+    // dialog having shown `firstFolder`: the one it was on.
+    [[nodiscard]] QString reopenedFolder(const QString &firstFolder) const;
+
+private:
+    QTemporaryDir work_;
+    QString target_;
+    QString kept_;
+    QByteArray old_;
+    QStringList entries_;
+    bool notAFolder_ = false;
+    bool valid_ = false;
+};
 
 // The process's file-size limit lowered to `bytes` for the saves it is
 // around (aroundTheSave), where the system has one (Linux); none when

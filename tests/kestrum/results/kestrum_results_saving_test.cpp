@@ -191,19 +191,10 @@ void ResultsSavingTest::failedSaveKeepsTheOldFile() {
     if (fault == QLatin1String("size limit") && !FileSizeLimit::available()) {
         QSKIP("a file-size limit needs Linux");
     }
-    QTemporaryDir work;
-    QVERIFY(work.isValid());
-    QDir folder(work.path());
-    QString target = folder.filePath(QStringLiteral("结果.txt"));
-    QString kept = target;
-    if (fault == QLatin1String("not a folder")) {
-        kept = folder.filePath(QStringLiteral("讲义"));
-        target = QDir(kept).filePath(QStringLiteral("结果.txt"));
-    }
-    if (existing || fault == QLatin1String("not a folder")) {
-        QVERIFY(putFile(kept, kOld));
-    }
-    const QStringList entries = everyEntry(folder.path());
+    const FailedSaveFolder folder(fault, existing, QStringLiteral("结果.txt"),
+                                  QStringLiteral("讲义"), kOld);
+    QVERIFY(folder.isValid());
+    const QString target = folder.target();
     KestrumDriver window;
     kestrum::ResultsView *view = listed(window);
     QVERIFY(view != nullptr);
@@ -218,12 +209,9 @@ void ResultsSavingTest::failedSaveKeepsTheOldFile() {
         QStringLiteral("结果没有保存到“%1”。\n%2").arg(QDir::toNativeSeparators(target), reason));
     QVERIFY(seen.reopened.shown);
     QCOMPARE(seen.reopened.fileName, QStringLiteral("结果.txt"));
-    QCOMPARE(seen.reopened.folder,
-             fault == QLatin1String("not a folder") ? seen.dialog.folder : folder.absolutePath());
-    QCOMPARE(everyEntry(folder.path()), entries);
-    if (existing || fault == QLatin1String("not a folder")) {
-        QCOMPARE(contents(kept), kOld);
-    }
+    QCOMPARE(seen.reopened.folder, folder.reopenedFolder(seen.dialog.folder));
+    const QString changes = folder.changes();
+    QVERIFY2(changes.isEmpty(), qPrintable(changes));
     QCOMPARE(window.results(), kLines);
 }
 

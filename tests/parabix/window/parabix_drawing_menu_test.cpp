@@ -398,26 +398,10 @@ void DrawingMenuTest::failedSaveSaysSoAndKeepsTheFile() {
     if (fault == QLatin1String("size limit") && !FileSizeLimit::available()) {
         QSKIP("a file-size limit needs Linux");
     }
-    QTemporaryDir work;
-    QVERIFY(work.isValid());
-    QDir folder(work.path());
-    const QByteArray old("old picture\n");
-    QString target;
-    if (fault == QLatin1String("not a folder")) {
-        // A folder that cannot be written, whoever runs the test: its name
-        // is that of a plain file.
-        QFile plain(folder.filePath(QStringLiteral("讲义.txt")));
-        QVERIFY(plain.open(QIODevice::WriteOnly) && plain.write(old) == old.size());
-        target = QDir(plain.fileName()).filePath(QStringLiteral("二次函数图象.png"));
-    } else {
-        target = folder.filePath(QStringLiteral("图象.png"));
-        if (existing) {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
-        }
-    }
-    const QStringList entries =
-        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const FailedSaveFolder folder(fault, existing, QStringLiteral("图象.png"),
+                                  QStringLiteral("讲义.txt"), QByteArrayLiteral("old picture\n"));
+    QVERIFY(folder.isValid());
+    const QString target = folder.target();
 
     const ParabixDriver window;
     window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
@@ -436,16 +420,10 @@ void DrawingMenuTest::failedSaveSaysSoAndKeepsTheFile() {
     // The dialog again, on the folder and with the name it had.
     QVERIFY(seen.reopened.shown);
     QCOMPARE(seen.reopened.fileName, QFileInfo(target).fileName());
-    QCOMPARE(seen.reopened.folder,
-             fault == QLatin1String("not a folder") ? seen.dialog.folder : folder.absolutePath());
+    QCOMPARE(seen.reopened.folder, folder.reopenedFolder(seen.dialog.folder));
     // Nothing written or left behind, the old file byte for byte.
-    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
-    QFile kept(fault == QLatin1String("not a folder") ? folder.filePath(QStringLiteral("讲义.txt"))
-                                                      : target);
-    if (existing || fault == QLatin1String("not a folder")) {
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), old);
-    }
+    const QString changes = folder.changes();
+    QVERIFY2(changes.isEmpty(), qPrintable(changes));
     QVERIFY(window.drawing() == before);
     QVERIFY(window.form().isVisible());
 }
