@@ -4,7 +4,6 @@
 #include "parabix/windows/form1.h"
 #include "common/number_reading/text_to_number.h"
 #include "common/screen_fit/screen_fit.h"
-#include "parabix/geometry/quadratic_samples.h"
 #include "parabix/windows/drawing_menu.h"
 #include "ui_form1.h"
 
@@ -44,9 +43,7 @@ void Form1::PlotQuadratic() {
     const float a = coefficient(ui->Text1);
     const float b = coefficient(ui->Text2);
     const float c = coefficient(ui->Text3);
-    for (const PlotPoint point : sampleQuadratic(a, b, c)) {
-        pic.setPoint(point.x, point.y);
-    }
+    pic.setQuadraticPoints(a, b, c);
     menu_->curvePlotted(Curve{a, b, c});
 }
 

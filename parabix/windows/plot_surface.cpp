@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Kestrum and Parabix authors
 
 #include "parabix/windows/plot_surface.h"
+#include "parabix/geometry/quadratic_samples.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -99,6 +100,10 @@ QImage PlotSurface::imageAt(qreal ratio) {
         case StepKind::Point:
             setPoint(step.x, step.y);
             break;
+        case StepKind::Quadratic:
+            setQuadraticPoints(static_cast<float>(step.x), static_cast<float>(step.y),
+                               static_cast<float>(step.right));
+            break;
         }
     }
     QImage drawn = image_;
@@ -143,15 +148,33 @@ void PlotSurface::drawAxes() {
     repaintLater();
 }
 
-void PlotSurface::setPoint(double x, double y) {
-    record({StepKind::Point, x, y, 0.0, 0.0});
+bool PlotSurface::drawPoint(double x, double y, QRgb colour) {
     const auto pixel = mapping_.pixelAt(x, y);
     if (!pixel) {
-        return;
+        return false;
     }
     const int size = mapping_.dotSize();
-    fillRect(PixelRect{pixel->column, pixel->row, size, size}, ink());
-    repaintLater();
+    fillRect(PixelRect{pixel->column, pixel->row, size, size}, colour);
+    return true;
+}
+
+void PlotSurface::setPoint(double x, double y) {
+    record({StepKind::Point, x, y, 0.0, 0.0});
+    if (drawPoint(x, y, ink())) {
+        repaintLater();
+    }
+}
+
+void PlotSurface::setQuadraticPoints(float a, float b, float c) {
+    record({StepKind::Quadratic, a, b, c, 0.0});
+    const QRgb colour = ink();
+    bool drawn = false;
+    for (const PlotPoint point : sampleQuadratic(a, b, c)) {
+        drawn = drawPoint(point.x, point.y, colour) || drawn;
+    }
+    if (drawn) {
+        repaintLater();
+    }
 }
 
 void PlotSurface::setTextPosition(double x, double y) {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -58,6 +59,11 @@ public:
     // area, from the first device pixel of an edge to the last.
     void drawAxes();
     void setPoint(double x, double y);
+    // The points of y = a·x² + b·x + c that a plot sets (sampleQuadratic),
+    // each set as setPoint() sets it, in order. Kept as one drawing call, its
+    // coefficients, which imageAt() samples again: the same points to the
+    // bit, so that a press does not add thousands of points to the record.
+    void setQuadraticPoints(float a, float b, float c);
 
     // Where the next printed text has its top left corner. Printing does not
     // move it.
@@ -76,6 +82,9 @@ public:
     // surface makes it at 400 % scaling, each point, line and letter set at
     // that resolution (not the screen's image enlarged).
     [[nodiscard]] QImage imageAt(qreal ratio);
+    // How many drawing calls imageAt() keeps for that, those since the last
+    // clearing: a plot's points, set by setQuadraticPoints(), count as one.
+    [[nodiscard]] std::size_t recordedCalls() const { return steps_.size(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -105,9 +114,14 @@ private:
     // imageAt() draws again at.
     [[nodiscard]] qreal drawingRatio() const;
 
+    // Sets the square of the point (x, y) unless it lies off the area; true
+    // when it was set.
+    bool drawPoint(double x, double y, QRgb colour);
+
     // One drawing call since the last clearing, kept for imageAt(): its kind
-    // and its arguments (for printText, the index of its text in texts_).
-    enum class StepKind { Scale, Axes, TextPosition, Text, Point };
+    // and its arguments (for printText, the index of its text in texts_; for
+    // setQuadraticPoints, the three floats, which a double holds exactly).
+    enum class StepKind { Scale, Axes, TextPosition, Text, Point, Quadratic };
     struct Step {
         StepKind kind;
         double x;

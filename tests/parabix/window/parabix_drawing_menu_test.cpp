@@ -26,7 +26,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -56,6 +58,7 @@ private slots:
     void saveWritesThePngShown_data();
     void saveWritesThePngShown();
     void handoutPictureIsDrawnAtFourTimesTheResolution();
+    void handoutPictureOfPiledCurvesKeepsEveryPoint();
     void failedSaveSaysSoAndKeepsTheFile_data();
     void failedSaveSaysSoAndKeepsTheFile();
 
@@ -384,6 +387,50 @@ void DrawingMenuTest::handoutPictureIsDrawnAtFourTimesTheResolution() {
     QVERIFY2(!seen.box.shown, qPrintable(seen.box.text));
     QVERIFY(samePixels(QImage(work.filePath(QStringLiteral("讲义图.png"))), copied));
     QVERIFY(window.drawing() == before);
+}
+
+void DrawingMenuTest::handoutPictureOfPiledCurvesKeepsEveryPoint() {
+    const ParabixDriver window;
+    parabix::PlotSurface *pic = window.surface();
+    const qreal ratio = pic->devicePixelRatioF() * 4;
+    const ParabixDriver axesOnly;
+    axesOnly.plot(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("100"));
+    ExpectedDrawing expected(axesOnly.surface()->imageAt(ratio), window.background(), window.ink());
+
+    // A curve cleared away is not drawn again; those piled up after the
+    // clearing are, each point where its own sampling puts it, through the
+    // labels and along the bottom edge too.
+    window.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-4"));
+    window.clickClear();
+    const std::size_t keptAfterClear = pic->recordedCalls();
+    struct Plot {
+        QString a;
+        QString b;
+        QString c;
+        float valueA;
+        float valueB;
+        float valueC;
+    };
+    const std::vector<Plot> plots{
+        {QStringLiteral("0.3"), QStringLiteral("-1.7"), QStringLiteral("2.5"), 0.3F, -1.7F, 2.5F},
+        {QString(), QString(), QStringLiteral("9"), 0.0F, 0.0F, 9.0F},
+        {QString(), QStringLiteral("-0.02"), QStringLiteral("0.5"), 0.0F, -0.02F, 0.5F},
+        {QStringLiteral("-1"), QStringLiteral("1"), QString(), -1.0F, 1.0F, 0.0F},
+        {QString(), QString(), QStringLiteral("-10.03"), 0.0F, 0.0F, -10.03F},
+    };
+    for (const Plot &plot : plots) {
+        window.plot(plot.a, plot.b, plot.c);
+        expected.plotted(plot.valueA, plot.valueB, plot.valueC);
+    }
+    const QImage handout = pic->imageAt(ratio);
+    const QString faults = expected.faultsIn(handout);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+
+    // A press keeps its few drawing calls for the picture, not its 2001
+    // points: the record does not grow by thousands a press.
+    const std::size_t keptPerPress = (pic->recordedCalls() - keptAfterClear) / plots.size();
+    QVERIFY2(keptPerPress < 20,
+             qPrintable(QStringLiteral("%1 calls kept a press").arg(keptPerPress)));
 }
 
 void DrawingMenuTest::failedSaveSaysSoAndKeepsTheFile_data() {
