@@ -222,7 +222,7 @@ void ResultsCopyTest::copiesWhatIsShown() {
     window.type(QStringLiteral("95"));
     window.click(QStringLiteral("Command3"));
     QCOMPARE(window.results(), kLines);
-    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    auto *view = window.l1();
     QVERIFY(view != nullptr);
 
     // The user clicks the row in view, goes to the first line and steps down
@@ -255,7 +255,7 @@ void ResultsCopyTest::greyedOutOnEmptyList_data() {
 void ResultsCopyTest::greyedOutOnEmptyList() {
     QFETCH(Opening, opening);
     KestrumDriver window;
-    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    auto *view = window.l1();
     QVERIFY(view != nullptr);
     // A list emptied by "初始化" after a listing.
     window.type(QStringLiteral("10"));
@@ -286,7 +286,7 @@ void ResultsCopyTest::greyedOutOnEmptyList() {
 
 void ResultsCopyTest::largestListingIsCopiedWhole() {
     KestrumDriver window;
-    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    auto *view = window.l1();
     QVERIFY(view != nullptr);
     window.type(QStringLiteral("16777216"));
     window.click(QStringLiteral("Command1"));
@@ -308,7 +308,7 @@ void ResultsCopyTest::largestListingIsCopiedWhole() {
 // one length of its own, after a whole listing of the other kind.
 void ResultsCopyTest::fractionalListingIsCopiedWhole() {
     KestrumDriver window;
-    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    auto *view = window.l1();
     QVERIFY(view != nullptr);
     window.type(QStringLiteral("95"));
     window.click(QStringLiteral("Command3"));
@@ -340,7 +340,7 @@ void ResultsCopyTest::copyLimit() {
     QFETCH(int, count);
     QFETCH(bool, copied);
     KestrumDriver window;
-    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    auto *view = window.l1();
     QVERIFY(view != nullptr);
     LinesNotingTheCursor lines(count);
     view->setModel(&lines);
@@ -388,7 +388,7 @@ void ResultsCopyTest::ctrlCWithoutCurrentLine_data() {
 void ResultsCopyTest::ctrlCWithoutCurrentLine() {
     QFETCH(int, top);
     KestrumDriver window;
-    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    auto *view = window.l1();
     QVERIFY(view != nullptr);
     ComputedLines lines(1000);
     view->setModel(&lines);
@@ -432,7 +432,7 @@ void ResultsCopyTest::checksTheSecondTerm() {
     KestrumDriver window;
     window.type(QStringLiteral("100"));
     window.click(QStringLiteral("Command1"));
-    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    auto *view = window.l1();
     QVERIFY(view != nullptr);
     const QStringList before = window.results();
     view->setFocus(Qt::TabFocusReason);
@@ -467,7 +467,7 @@ void ResultsCopyTest::systemKeysWorkTheMenu() {
     window.click(QStringLiteral("Command1"));
     window.type(QStringLiteral("8"));
     window.click(QStringLiteral("Command1"));
-    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    auto *view = window.l1();
     QVERIFY(view != nullptr);
     auto *menu = view->findChild<kestrum::ResultsCopyMenu *>();
     QVERIFY(menu != nullptr);

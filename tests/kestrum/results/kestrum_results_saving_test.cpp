@@ -117,7 +117,7 @@ kestrum::ResultsView *ResultsSavingTest::listed(KestrumDriver &window) {
     }
     window.type(QStringLiteral("95"));
     window.click(QStringLiteral("Command3"));
-    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    auto *view = window.l1();
     if (view != nullptr && window.results() == kLines) {
         view->setFocus(Qt::TabFocusReason);
         if (waitForFocus(view)) {
@@ -219,7 +219,7 @@ void ResultsSavingTest::seventyMillionLinesCanBeCancelled() {
     QTemporaryDir work;
     QVERIFY(work.isValid());
     KestrumDriver window;
-    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    auto *view = window.l1();
     QVERIFY(view != nullptr);
     ComputedLines lines(70'000'000);
     view->setModel(&lines);

@@ -219,7 +219,7 @@ void ResultsViewTest::scrollsAndSelectsAtAnyLength() {
     QFETCH(int, startRow);
     QFETCH(int, expectedTop);
     KestrumDriver window;
-    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    auto *view = window.l1();
     QVERIFY(view != nullptr);
     ComputedLines lines;
     view->setModel(&lines);

@@ -39,7 +39,7 @@ kestrum::ResultsView *listHundredThenTenMillion(KestrumDriver &window) {
     window.click(QStringLiteral("Command1"));
     window.type(QStringLiteral("10000000"));
     window.click(QStringLiteral("Command1"));
-    return qobject_cast<kestrum::ResultsView *>(window.l1());
+    return window.l1();
 }
 
 // The line shown in the row, the current line, and whether it is the one
@@ -128,7 +128,7 @@ void ResultsWalkTest::scrollingTakesTheCurrentLine() {
     KestrumDriver window;
     window.type(QStringLiteral("100"));
     window.click(QStringLiteral("Command1"));
-    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    auto *view = window.l1();
     QVERIFY(view != nullptr);
     QScrollBar *bar = view->verticalScrollBar();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(10, view->rowHeight() / 2));

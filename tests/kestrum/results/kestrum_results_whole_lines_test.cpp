@@ -275,7 +275,7 @@ void ResultsWholeLinesTest::lineReadsWhole() {
     QFETCH(bool, last);
     QFETCH(QString, line);
     KestrumDriver window;
-    auto *view = qobject_cast<kestrum::ResultsView *>(window.l1());
+    auto *view = window.l1();
     QVERIFY(view != nullptr);
     window.type(entry);
     window.click(button);

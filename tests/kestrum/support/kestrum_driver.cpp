@@ -48,8 +48,8 @@ QLineEdit *KestrumDriver::text1() const {
     return ::control<QLineEdit>(form1_.get(), QStringLiteral("Text1"));
 }
 
-QAbstractItemView *KestrumDriver::l1() const {
-    return ::control<QAbstractItemView>(form1_.get(), QStringLiteral("L1"));
+kestrum::ResultsView *KestrumDriver::l1() const {
+    return ::control<kestrum::ResultsView>(form1_.get(), QStringLiteral("L1"));
 }
 
 QListWidget *KestrumDriver::list1() const {

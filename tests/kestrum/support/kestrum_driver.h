@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "kestrum/results/results_view.h"
 #include "kestrum/windows/form1.h"
 #include "tests/support/gui_test_support.h"
 
@@ -14,7 +15,6 @@
 #include <memory>
 
 class QLineEdit;
-class QAbstractItemView;
 class QListWidget;
 class QPushButton;
 
@@ -34,7 +34,7 @@ public:
 
     [[nodiscard]] kestrum::Form1 *form1() const { return form1_.get(); }
     [[nodiscard]] QLineEdit *text1() const;
-    [[nodiscard]] QAbstractItemView *l1() const;
+    [[nodiscard]] kestrum::ResultsView *l1() const;
     [[nodiscard]] QListWidget *list1() const;
     [[nodiscard]] QPushButton *button(const QString &name) const;
     // The control of Form1 with this name, any kind.
